@@ -1,0 +1,14 @@
+#pragma once
+
+namespace murmurine {
+
+// The engine only ever enables the scramble and copy commands; disabling them
+// is the window's business.
+class CommandStateSink {
+public:
+    virtual ~CommandStateSink() = default;
+    virtual void enableGo() = 0;
+    virtual void enableCopyit() = 0;
+};
+
+} // namespace murmurine

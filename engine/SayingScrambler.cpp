@@ -1,0 +1,72 @@
+#include "SayingScrambler.h"
+
+#include "Flicker.h"
+#include "RandomDraw.h"
+#include "SayingCatalogue.h"
+
+#include <array>
+#include <cstddef>
+#include <string>
+
+namespace murmurine {
+
+namespace {
+
+constexpr int OrderCount = 6;
+
+using Fragment = std::u16string_view Saying::*;
+using Placement = std::array<Fragment, 3>;
+
+// Slot 1, slot 2, slot 3 for each order; order 1 keeps the catalogue's order.
+constexpr std::array<Placement, OrderCount> placements{{
+    {&Saying::FragmentA, &Saying::FragmentB, &Saying::FragmentC},
+    {&Saying::FragmentA, &Saying::FragmentC, &Saying::FragmentB},
+    {&Saying::FragmentC, &Saying::FragmentA, &Saying::FragmentB},
+    {&Saying::FragmentB, &Saying::FragmentA, &Saying::FragmentC},
+    {&Saying::FragmentB, &Saying::FragmentC, &Saying::FragmentA},
+    {&Saying::FragmentC, &Saying::FragmentB, &Saying::FragmentA},
+}};
+
+int chosenSayingNumber(const std::optional<float>& SayingNumber) {
+    for (int k = 1; k <= SayingCatalogue::Count; ++k) {
+        if (SayingNumber == static_cast<float>(k)) {
+            return k;
+        }
+    }
+    return 1;
+}
+
+std::u16string composeInOrder(const Saying& saying, int order) {
+    const Placement& slots = placements.at(static_cast<std::size_t>(order - 1));
+    return saying.compose(saying.*slots[0], saying.*slots[1], saying.*slots[2]);
+}
+
+// Every saying but the first flashes past before the composed text each pass.
+void flickerEndingOn(std::u16string_view composed, TextSink& Mbox) {
+    for (int pass = 1; pass <= FlickerPasses; ++pass) {
+        for (int number = SayingCatalogue::Count; number >= 2; --number) {
+            Mbox.write(SayingCatalogue::saying(number).FullText);
+        }
+        Mbox.write(composed);
+    }
+}
+
+} // namespace
+
+void ScrambleSaying(const std::optional<float>& SayingNumber, RandomSource& random,
+                    TextSink& Mbox, CommandStateSink& commands) {
+    const auto ScrambleOrder = static_cast<int>(drawWholeNumber(random, OrderCount));
+    const Saying& saying = SayingCatalogue::saying(chosenSayingNumber(SayingNumber));
+    const std::u16string composed = composeInOrder(saying, ScrambleOrder);
+    if (ScrambleOrder == 1) {
+        Mbox.write(saying.FullText);
+    }
+    Mbox.write(composed);
+    flickerEndingOn(composed, Mbox);
+    commands.enableGo();
+    if (!Mbox.text().empty()) {
+        commands.enableCopyit();
+    }
+}
+
+} // namespace murmurine
