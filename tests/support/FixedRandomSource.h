@@ -4,7 +4,7 @@
 
 namespace murmurine::testing {
 
-// Hands out one chosen r and counts how it was used, so a test can check that
+// Hands out a chosen r and counts how it was used, so a test can check that
 // every draw is preceded by a re-seed.
 class FixedRandomSource final : public RandomSource {
 public:
@@ -14,6 +14,7 @@ public:
         ++draws_;
         return r_;
     }
+    void set(float r) { r_ = r; }
     [[nodiscard]] int reseeds() const { return reseeds_; }
     [[nodiscard]] int draws() const { return draws_; }
 

@@ -1,0 +1,103 @@
+#include "AboutProgram.h"
+#include "MainWindowFixture.h"
+
+#include <QLabel>
+
+namespace murmurine::testing {
+namespace {
+
+const QString aboutText = QStringLiteral(
+    "Murmurine will generate a dovelet saying that you can put on a greeting card,  or send to "
+    "your lover. You can also copy the saying to the Windows clip board, where you can paste it "
+    "into any Windows Program, like chat or e-mail. If you get tired of the same old Dovelets "
+    "phrases, you can also Scramble the current saying randomly get a completely new and "
+    "different meaning! Sometimes it makes some sense and other times it does not! Sometimes is "
+    "just plain whacky! Good luck and enjoy!");
+
+class AboutWindow : public MainWindowFixture {
+protected:
+    AboutProgram* open() {
+        QTest::mouseClick(&button("about"), Qt::LeftButton);
+        return window.aboutWindow();
+    }
+    static QList<AboutProgram*> aboutWindows() {
+        QList<AboutProgram*> found;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* about = qobject_cast<AboutProgram*>(widget)) {
+                found << about;
+            }
+        }
+        return found;
+    }
+    static void processDeferredDeletes() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+TEST_F(AboutWindow, OpensOnceHoweverOftenAboutIsClicked) {
+    AboutProgram* first = open();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(open(), first);
+    EXPECT_EQ(aboutWindows(), QList<AboutProgram*>{first});
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(first->findChild<QLabel*>("Label1")->text(), aboutText);
+}
+
+TEST_F(AboutWindow, OkUnloadsItAndTheNextOpeningLoadsItAfresh) {
+    const QPointer<AboutProgram> first = open();
+    first->findChild<QLabel*>("Label1")->setText(QStringLiteral("changed while open"));
+    QTest::mouseClick(first->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    processDeferredDeletes();
+    EXPECT_TRUE(first.isNull());
+    EXPECT_TRUE(aboutWindows().isEmpty());
+
+    AboutProgram* second = open();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->findChild<QLabel*>("Label1")->text(), aboutText);
+}
+
+TEST_F(AboutWindow, ACloseRequestUnloadsItAndLeavesTheMainWindow) {
+    const QPointer<AboutProgram> about = open();
+    about->close();
+    processDeferredDeletes();
+    EXPECT_TRUE(about.isNull());
+    EXPECT_TRUE(window.isVisible());
+}
+
+TEST_F(AboutWindow, MainWindowKeepsWorkingBesideIt) {
+    AboutProgram* about = open();
+    generate(3);
+    scramble(2);
+    EXPECT_EQ(Mbox().toPlainText(), "Your face is when you smile so pretty .");
+    EXPECT_EQ(window.aboutWindow(), about);
+    EXPECT_TRUE(about->isVisible());
+}
+
+TEST_F(AboutWindow, IsLaidOutAsDefinedWithOkFocused) {
+    AboutProgram* about = open();
+    about->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(about));
+    EXPECT_EQ(about->windowTitle(), "About This Program");
+    EXPECT_EQ(about->size(), QSize(502, 301));
+    EXPECT_EQ(about->minimumSize(), about->maximumSize());
+    EXPECT_FALSE(about->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint |
+                                         Qt::WindowMinMaxButtonsHint));
+    EXPECT_TRUE(about->windowIcon().isNull());
+    EXPECT_EQ(about->findChild<QWidget*>("Command1")->geometry(), QRect(468, 272, 34, 26));
+    EXPECT_EQ(about->findChild<QWidget*>("Label1")->geometry(), QRect(3, 206, 459, 91));
+    // The picture keeps its own size plus a one-pixel border.
+    EXPECT_EQ(about->findChild<QWidget*>("Image1")->geometry(), QRect(-1, -4, 452, 208));
+    EXPECT_EQ(QApplication::focusWidget(), about->findChild<QWidget*>("Command1"));
+}
+
+TEST_F(AboutWindow, ClicksOnThePictureAndTextDoNothing) {
+    AboutProgram* about = open();
+    QTest::mouseClick(about->findChild<QWidget*>("Image1"), Qt::LeftButton);
+    QTest::mouseClick(about->findChild<QWidget*>("Label1"), Qt::LeftButton);
+    processDeferredDeletes();
+    EXPECT_EQ(window.aboutWindow(), about);
+    EXPECT_TRUE(about->isVisible());
+}
+
+} // namespace
+} // namespace murmurine::testing

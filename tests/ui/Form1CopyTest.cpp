@@ -1,0 +1,116 @@
+#include "MainWindowFixture.h"
+#include "QtMessageBoxService.h"
+#include "ReferenceTexts.h"
+
+#include <QClipboard>
+#include <QMessageBox>
+#include <QMimeData>
+
+namespace murmurine::testing {
+namespace {
+
+const QString copiedMessage =
+    QStringLiteral(" Your Dovelets phrase has been copied to the Windows Clip Board.");
+
+using CopyingWindow = MainWindowFixture;
+
+struct CopyCase {
+    const char* what;
+    int generated;
+    std::optional<QString> typedOverIt; // an empty text: the user erased the box
+    QString expected;
+};
+
+class WhatTheBoxHolds : public MainWindowFixture, public ::testing::WithParamInterface<CopyCase> {};
+
+TEST_P(WhatTheBoxHolds, IsExactlyWhatTheClipboardGets) {
+    const auto& [what, generated, typedOverIt, expected] = GetParam();
+    generate(generated);
+    if (typedOverIt) {
+        Mbox().setFocus();
+        Mbox().selectAll();
+        QTest::keyClick(&Mbox(), Qt::Key_Backspace);
+        typeInto(Mbox(), *typedOverIt);
+    }
+    copy();
+
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), expected);
+    EXPECT_EQ(messages.informed, QStringList{copiedMessage});
+    EXPECT_TRUE(messages.warned.isEmpty());
+    EXPECT_EQ(Mbox().toPlainText(), QString(expected).replace(QChar::Nbsp, u' '));
+    EXPECT_TRUE(button("Copyit").isEnabled());
+    EXPECT_TRUE(button("Go").isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CopyingWindow, WhatTheBoxHolds,
+    ::testing::Values(
+        CopyCase{"SayingWithTrailingBlank", 5, std::nullopt,
+                 QString::fromStdU16String(fullText(5))},
+        CopyCase{"TypedByTheUser", 3, QStringLiteral("Für dich, mon cœur ♥ — 愛"),
+                 QStringLiteral("Für dich, mon cœur ♥ — 愛")},
+        CopyCase{"NoBreakSpaceAndNewLine", 1, QStringLiteral("a\u00a0b\nc"),
+                 QStringLiteral("a\u00a0b\nc")},
+        CopyCase{"ErasedBox", 2, QString(), QString()}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(CopyingWindow, ReplacesEverythingTheClipboardHeldBefore) {
+    auto* earlier = new QMimeData;
+    earlier->setHtml(QStringLiteral("<b>earlier</b>"));
+    earlier->setText(QStringLiteral("earlier"));
+    QGuiApplication::clipboard()->setMimeData(earlier);
+    generate(8);
+    copy();
+    const QMimeData* now = QGuiApplication::clipboard()->mimeData();
+    EXPECT_FALSE(now->hasHtml());
+    EXPECT_EQ(now->text().toStdU16String(), fullText(8));
+}
+
+TEST_F(CopyingWindow, ARefusedCopyWarnsAndChangesNothing) {
+    RefusingClipboard refusing;
+    Form1 other(random, refusing, messages);
+    random.set(rFor(6, 10));
+    QTest::mouseClick(other.findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    QTest::mouseClick(other.findChild<QPushButton*>("Copyit"), Qt::LeftButton);
+
+    EXPECT_TRUE(messages.informed.isEmpty());
+    ASSERT_EQ(messages.warned.size(), 1);
+    EXPECT_TRUE(messages.warned.front().contains(QStringLiteral("could not be copied")));
+    EXPECT_EQ(other.findChild<QTextEdit*>("Mbox")->toPlainText().toStdU16String(), fullText(6));
+    EXPECT_TRUE(other.findChild<QPushButton*>("Copyit")->isEnabled());
+}
+
+// The real message box: modal, plain, titled with the program's name.
+TEST(CopyMessageBox, IsModalPlainAndOkOnly) {
+    FixedRandomSource random(rFor(1, 10));
+    QtClipboardService clipboard;
+    QtMessageBoxService messages;
+    Form1 window(random, clipboard, messages);
+    window.show();
+    QTest::mouseClick(window.findChild<QPushButton*>("Command1"), Qt::LeftButton);
+
+    QMessageBox* seen = nullptr;
+    QString seenText;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            seen = box;
+            seenText = box->text();
+            EXPECT_EQ(box->windowTitle(), "Murmurine");
+            EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
+            EXPECT_EQ(box->buttons().size(), 1);
+            EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
+            EXPECT_TRUE(box->isModal());
+            EXPECT_EQ(QGuiApplication::clipboard()->text().toStdU16String(), fullText(1));
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    poll.start(10);
+    QTest::mouseClick(window.findChild<QPushButton*>("Copyit"), Qt::LeftButton);
+    poll.stop();
+    ASSERT_NE(seen, nullptr);
+    EXPECT_EQ(seenText, copiedMessage);
+}
+
+} // namespace
+} // namespace murmurine::testing

@@ -1,0 +1,88 @@
+#include "MainWindowFixture.h"
+
+#include <QLabel>
+
+namespace murmurine::testing {
+namespace {
+
+using StartingWindow = MainWindowFixture;
+
+TEST_F(StartingWindow, OpensEmptyWithScrambleAndCopyDisabledAndFocusOnExit) {
+    EXPECT_TRUE(Mbox().toPlainText().isEmpty());
+    EXPECT_FALSE(button("Go").isEnabled());
+    EXPECT_FALSE(button("Copyit").isEnabled());
+    for (const char* name : {"Command1", "about", "Exitme"}) {
+        EXPECT_TRUE(button(name).isEnabled()) << name;
+    }
+    EXPECT_EQ(QApplication::focusWidget(), &button("Exitme"));
+    EXPECT_FALSE(window.sayingNumber().has_value());
+}
+
+TEST_F(StartingWindow, HasItsCaptionFixedSizeAndNoCloseButton) {
+    EXPECT_EQ(window.windowTitle(), "The Murmurine");
+    EXPECT_EQ(window.size(), QSize(436, 166));
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());
+    const Qt::WindowFlags flags = window.windowFlags();
+    EXPECT_FALSE(flags & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinMaxButtonsHint));
+    EXPECT_TRUE(flags & Qt::WindowTitleHint);
+}
+
+struct Placement {
+    const char* name;
+    QRect geometry;
+};
+
+class ControlPlacement : public MainWindowFixture,
+                         public ::testing::WithParamInterface<Placement> {};
+
+// Converted by hand from the window definition, 15 twips to a pixel.
+TEST_P(ControlPlacement, MatchesTheWindowDefinition) {
+    const auto* control = window.findChild<QWidget*>(GetParam().name);
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->geometry(), GetParam().geometry);
+}
+
+INSTANTIATE_TEST_SUITE_P(StartingWindow, ControlPlacement,
+                         ::testing::Values(Placement{"Label2", {3, 4, 139, 32}},
+                                           Placement{"Go", {155, 12, 31, 20}},
+                                           Placement{"Mbox", {11, 45, 389, 80}},
+                                           Placement{"Command1", {3, 134, 164, 27}},
+                                           Placement{"Copyit", {243, 139, 49, 21}},
+                                           Placement{"about", {311, 139, 48, 21}},
+                                           Placement{"Exitme", {377, 139, 49, 21}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StartingWindow, UsesTheSmallBoldFaceAtItsFractionalSize) {
+    for (const char* name : {"Label2", "Mbox", "Command1", "Exitme"}) {
+        const QFont font = window.findChild<QWidget*>(name)->font();
+        EXPECT_DOUBLE_EQ(font.pointSizeF(), 7.8) << name;
+        EXPECT_TRUE(font.bold()) << name;
+        EXPECT_FALSE(font.italic()) << name;
+    }
+}
+
+TEST_F(StartingWindow, CaptionsAreExact) {
+    EXPECT_EQ(window.findChild<QLabel*>("Label2")->text(), "Scramble this Dovelet");
+    const std::pair<const char*, const char*> captions[] = {{"Go", "Go"},
+                                                            {"Command1", "Generate a Dovelet"},
+                                                            {"Copyit", "Copy"},
+                                                            {"about", "About"},
+                                                            {"Exitme", "Exit"}};
+    for (const auto& [name, caption] : captions) {
+        EXPECT_EQ(button(name).text(), caption) << name;
+    }
+}
+
+TEST_F(StartingWindow, TabVisitsTheControlsInOrder) {
+    generate(1); // Go and Copyit take part only once enabled
+    button("Exitme").setFocus();
+    const char* expected[] = {"Mbox", "Command1", "Copyit", "about", "Go", "Exitme"};
+    for (const char* name : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), name);
+    }
+}
+
+} // namespace
+} // namespace murmurine::testing

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QFrame>
+#include <QPixmap>
+
+namespace murmurine {
+
+// A thin-bordered picture that takes no input yet keeps its own colours:
+// a disabled QLabel would grey its pixmap out.
+class AboutPicture final : public QFrame {
+    Q_OBJECT
+public:
+    explicit AboutPicture(const QPixmap& picture, QWidget* parent = nullptr);
+    [[nodiscard]] QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap picture_;
+};
+
+} // namespace murmurine

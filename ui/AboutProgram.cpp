@@ -1,0 +1,71 @@
+#include "AboutProgram.h"
+
+#include "AboutPicture.h"
+#include "Art.h"
+#include "ClassicFont.h"
+#include "Twips.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace murmurine {
+
+namespace {
+
+const QColor background(128, 128, 255);
+const QColor labelText(255, 255, 255);
+
+} // namespace
+
+AboutProgram::AboutProgram(QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      Command1(new QPushButton(tr("Ok"), this)), Label1(new QLabel(this)),
+      Image1(new AboutPicture(art::aboutPicture(devicePixelRatioF()), this)) {
+    setObjectName(QStringLiteral("AboutProgram"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(tr("About This Program"));
+    setFont(classicFont());
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, background);
+    setPalette(palette);
+    setAutoFillBackground(true);
+    setGeometry(QRect(pointFromTwips(1296, 1800), rectFromTwips(0, 0, 7536, 4512).size()));
+    setFixedSize(size());
+
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setGeometry(rectFromTwips(7020, 4080, 510, 390));
+    Command1->setAutoDefault(false);
+    Command1->setAccessibleDescription(tr("Close the About window"));
+    connect(Command1, &QPushButton::clicked, this, &AboutProgram::Command1_Click);
+
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(rectFromTwips(45, 3090, 6885, 1365));
+    Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette labelPalette = Label1->palette();
+    labelPalette.setColor(QPalette::WindowText, labelText);
+    Label1->setPalette(labelPalette);
+
+    // The picture keeps its own size; its corner sits just outside the
+    // window, so the top and left borders are cut off.
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(QRect(pointFromTwips(-12, -60), Image1->sizeHint()));
+
+    setTabOrder(Label1, Command1);
+    Command1->setFocus();
+    Form_Load();
+}
+
+void AboutProgram::Form_Load() {
+    Label1->setText(tr(
+        "Murmurine will generate a dovelet saying that you can put on a greeting card,  or send "
+        "to your lover. You can also copy the saying to the Windows clip board, where you can "
+        "paste it into any Windows Program, like chat or e-mail. If you get tired of the same old "
+        "Dovelets phrases, you can also Scramble the current saying randomly get a completely "
+        "new and different meaning! Sometimes it makes some sense and other times it does not! "
+        "Sometimes is just plain whacky! Good luck and enjoy!"));
+}
+
+void AboutProgram::Command1_Click() { close(); }
+
+} // namespace murmurine

@@ -1,0 +1,183 @@
+#include "Form1.h"
+
+#include "AboutProgram.h"
+#include "Art.h"
+#include "ClassicFont.h"
+#include "ClipboardService.h"
+#include "ExactPlainText.h"
+#include "MessageBoxService.h"
+#include "SayingGenerator.h"
+#include "SayingScrambler.h"
+#include "Twips.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTextEdit>
+#include <QTextOption>
+
+namespace murmurine {
+
+namespace {
+
+const QColor windowBack(255, 128, 128);
+const QColor labelBack(255, 192, 192);
+const QColor generateGreen(0, 255, 0);
+
+QPushButton* makeButton(const QString& name, const QString& caption, const QRect& geometry,
+                        QWidget* parent) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+    // No button is the default: Enter has no window-wide meaning.
+    button->setAutoDefault(false);
+    return button;
+}
+
+void setColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour) {
+    QPalette palette = widget.palette();
+    palette.setColor(role, colour);
+    widget.setPalette(palette);
+}
+
+void configureSayingBox(QTextEdit& box) {
+    box.setAcceptRichText(false);
+    box.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box.setLineWrapMode(QTextEdit::WidgetWidth);
+    // Set on the document, not on a paragraph: every setPlainText drops
+    // per-paragraph alignment.
+    QTextOption option = box.document()->defaultTextOption();
+    option.setAlignment(Qt::AlignHCenter);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    box.document()->setDefaultTextOption(option);
+}
+
+} // namespace
+
+Form1::Form1(RandomSource& random, ClipboardService& clipboard, MessageBoxService& messages,
+             QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      random_(random), clipboard_(clipboard), messages_(messages),
+      Label2(new QLabel(tr("Scramble this Dovelet"), this)),
+      Go(makeButton(QStringLiteral("Go"), tr("Go"), rectFromTwips(2325, 180, 465, 300), this)),
+      Mbox(new QTextEdit(this)),
+      Command1(makeButton(QStringLiteral("Command1"), tr("Generate a Dovelet"),
+                          rectFromTwips(45, 2010, 2460, 405), this)),
+      Copyit(makeButton(QStringLiteral("Copyit"), tr("Copy"), rectFromTwips(3645, 2085, 735, 315),
+                        this)),
+      about(makeButton(QStringLiteral("about"), tr("About"), rectFromTwips(4665, 2085, 720, 315),
+                       this)),
+      Exitme(makeButton(QStringLiteral("Exitme"), tr("Exit"), rectFromTwips(5655, 2085, 735, 315),
+                        this)),
+      mboxSink_(*Mbox), commandSink_(*Go, *Copyit) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(tr("The Murmurine"));
+    setWindowIcon(art::windowIcon());
+    setFont(classicFont());
+    setColour(*this, QPalette::Window, windowBack);
+    setAutoFillBackground(true);
+    setGeometry(QRect(pointFromTwips(1656, 2412), rectFromTwips(0, 0, 6540, 2496).size()));
+    setFixedSize(size());
+
+    buildControls();
+    setTabOrderAndFocus();
+    connectHandlers();
+    Form_Load();
+}
+
+Form1::~Form1() { delete aboutProgram_; }
+
+AboutProgram* Form1::aboutWindow() const { return aboutProgram_; }
+
+void Form1::buildControls() {
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setGeometry(rectFromTwips(45, 60, 2085, 480));
+    Label2->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    setColour(*Label2, QPalette::Window, labelBack);
+    Label2->setAutoFillBackground(true);
+    Label2->setBuddy(Go);
+
+    Mbox->setObjectName(QStringLiteral("Mbox"));
+    Mbox->setGeometry(rectFromTwips(165, 675, 5835, 1200));
+    configureSayingBox(*Mbox);
+    Mbox->setAccessibleName(tr("Dovelet"));
+    Mbox->setAccessibleDescription(
+        tr("The saying on show. You may edit it; Copy puts exactly this text on the clipboard."));
+
+    setColour(*Command1, QPalette::Button, generateGreen);
+    Command1->setAccessibleDescription(tr("Show a new saying, picked at random"));
+    Go->setAccessibleDescription(
+        tr("Scramble this Dovelet: put the pieces of the saying on show in a new order"));
+    Copyit->setAccessibleDescription(tr("Copy the text of the box to the clipboard"));
+    about->setAccessibleDescription(tr("Open the About window"));
+    Exitme->setAccessibleDescription(tr("End the program"));
+    Copyit->setEnabled(false);
+}
+
+void Form1::setTabOrderAndFocus() {
+    setTabOrder(Exitme, Mbox);
+    setTabOrder(Mbox, Command1);
+    setTabOrder(Command1, Copyit);
+    setTabOrder(Copyit, about);
+    setTabOrder(about, Go);
+    // Tab moves the focus from the box as from every other control, so the
+    // keyboard can always reach the commands.
+    Mbox->setTabChangesFocus(true);
+    Exitme->setFocus();
+}
+
+void Form1::connectHandlers() {
+    connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
+    connect(Go, &QPushButton::clicked, this, &Form1::Go_Click);
+    connect(Copyit, &QPushButton::clicked, this, &Form1::Copyit_Click);
+    connect(about, &QPushButton::clicked, this, &Form1::about_Click);
+    connect(Exitme, &QPushButton::clicked, this, &Form1::Exitme_Click);
+    // Exit is the window's cancel button: Esc clicks it from any control.
+    auto* cancel = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(cancel, &QShortcut::activated, Exitme, &QPushButton::click);
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+    event->accept();
+    Exitme_Click();
+}
+
+void Form1::Form_Load() { Go->setEnabled(false); }
+
+void Form1::Command1_Click() {
+    Copyit->setEnabled(false);
+    Go->setEnabled(false);
+    GenerateSaying(SayingNumber, random_, mboxSink_, commandSink_);
+}
+
+void Form1::Go_Click() { ScrambleSaying(SayingNumber, random_, mboxSink_, commandSink_); }
+
+void Form1::Copyit_Click() {
+    if (clipboard_.putPlainText(exactPlainText(*Mbox->document()))) {
+        messages_.inform(this, tr(" Your Dovelets phrase has been copied to the Windows Clip Board."));
+    } else {
+        messages_.warn(this, tr("The Dovelet could not be copied: another program is holding the "
+                                "clipboard. Please try Copy again."));
+    }
+}
+
+void Form1::about_Click() {
+    if (aboutProgram_ == nullptr) {
+        aboutProgram_ = new AboutProgram;
+    }
+    aboutProgram_->show();
+    aboutProgram_->raise();
+    aboutProgram_->activateWindow();
+}
+
+void Form1::Exitme_Click() {
+    // exit(), not quit(): quit() would first ask every window to close, and
+    // closing this one is itself a way to end the program.
+    QCoreApplication::exit(0);
+}
+
+} // namespace murmurine

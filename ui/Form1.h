@@ -1,0 +1,69 @@
+#pragma once
+
+#include "ButtonCommandStateSink.h"
+#include "MboxTextSink.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <optional>
+
+class QLabel;
+class QPushButton;
+class QTextEdit;
+
+namespace murmurine {
+
+class AboutProgram;
+class ClipboardService;
+class MessageBoxService;
+class RandomSource;
+
+// The main window: the saying box, its commands and the one saying number
+// that tells a scramble which saying is on show.
+class Form1 final : public QWidget {
+    Q_OBJECT
+public:
+    Form1(RandomSource& random, ClipboardService& clipboard, MessageBoxService& messages,
+          QWidget* parent = nullptr);
+    ~Form1() override;
+
+    [[nodiscard]] const std::optional<float>& sayingNumber() const { return SayingNumber; }
+    // The open About window, or null.
+    [[nodiscard]] AboutProgram* aboutWindow() const;
+
+protected:
+    // A close request from the window manager ends the program, as Exit does.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls();
+    void setTabOrderAndFocus();
+    void connectHandlers();
+
+    void Form_Load();
+    void Command1_Click();
+    void Go_Click();
+    void Copyit_Click();
+    void about_Click();
+    void Exitme_Click();
+
+    RandomSource& random_;
+    ClipboardService& clipboard_;
+    MessageBoxService& messages_;
+
+    QLabel* Label2;
+    QPushButton* Go;
+    QTextEdit* Mbox;
+    QPushButton* Command1;
+    QPushButton* Copyit;
+    QPushButton* about;
+    QPushButton* Exitme;
+
+    MboxTextSink mboxSink_;
+    ButtonCommandStateSink commandSink_;
+    std::optional<float> SayingNumber;
+    QPointer<AboutProgram> aboutProgram_;
+};
+
+} // namespace murmurine

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+
+#include <cmath>
+
+namespace murmurine {
+
+// Window definitions are measured in twips; Qt's device-independent pixels
+// are 1/96 inch, 15 twips each. Edges are rounded one by one so that controls
+// that touch in twips still touch in pixels.
+constexpr int TwipsPerPixel = 15;
+
+inline int pixelsFromTwips(int twips) {
+    return static_cast<int>(std::lround(static_cast<double>(twips) / TwipsPerPixel));
+}
+
+inline QPoint pointFromTwips(int left, int top) {
+    return {pixelsFromTwips(left), pixelsFromTwips(top)};
+}
+
+inline QRect rectFromTwips(int left, int top, int width, int height) {
+    return {pointFromTwips(left, top), pointFromTwips(left + width, top + height) - QPoint(1, 1)};
+}
+
+} // namespace murmurine
