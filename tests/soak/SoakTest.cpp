@@ -1,0 +1,118 @@
+#include "AboutProgram.h"
+#include "ClockSeededRandomSource.h"
+#include "Form1.h"
+#include "QtClipboardService.h"
+#include "QtMessageBoxService.h"
+#include "ReferenceTexts.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iostream>
+
+namespace murmurine::testing {
+namespace {
+
+constexpr int cycles = 2000;
+constexpr int warmUpCycles = 100;
+
+// Peak resident memory of this process so far, in kB.
+long peakResidentKilobytes() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+        if (line.startsWith("VmHWM:")) {
+            return line.mid(6).trimmed().split(' ').front().toLong();
+        }
+    }
+    return -1;
+}
+
+// A scramble only moves fragments around: its characters are those of the
+// saying's catalogue-order composition.
+bool isAScrambleOf(int saying, QString text) {
+    QString reference = QString::fromStdU16String(
+        referenceOrderOneCompositions.at(static_cast<std::size_t>(saying - 1)));
+    std::sort(text.begin(), text.end());
+    std::sort(reference.begin(), reference.end());
+    return text == reference;
+}
+
+class Soak : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        // The user's OK on every confirmation.
+        QObject::connect(&dismisser, &QTimer::timeout, [] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        dismisser.start(1);
+    }
+
+    void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+    QPushButton* button(const char* name) { return window.findChild<QPushButton*>(name); }
+
+    void runCycle() {
+        auto* Mbox = window.findChild<QTextEdit*>("Mbox");
+        click(button("Command1"));
+        ASSERT_TRUE(window.sayingNumber().has_value());
+        const int saying = static_cast<int>(*window.sayingNumber());
+        ASSERT_EQ(Mbox->toPlainText().toStdU16String(), fullText(saying));
+
+        click(button("Go"));
+        ASSERT_EQ(window.sayingNumber(), static_cast<float>(saying));
+        ASSERT_TRUE(isAScrambleOf(saying, Mbox->toPlainText())) << Mbox->toPlainText().toStdString();
+
+        click(button("Copyit"));
+        ASSERT_EQ(QGuiApplication::clipboard()->text(), Mbox->toPlainText());
+
+        click(button("about"));
+        const QPointer<AboutProgram> about = window.aboutWindow();
+        ASSERT_FALSE(about.isNull());
+        click(about->findChild<QPushButton*>("Command1"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(about.isNull());
+        ASSERT_TRUE(button("Go")->isEnabled());
+        ASSERT_TRUE(button("Copyit")->isEnabled());
+    }
+
+    ClockSeededRandomSource random;
+    QtClipboardService clipboard;
+    QtMessageBoxService messages;
+    Form1 window{random, clipboard, messages};
+    QTimer dismisser;
+};
+
+TEST_F(Soak, ThousandsOfCyclesLeaveTheProgramIntact) {
+    long afterWarmUp = 0;
+    for (int cycle = 1; cycle <= cycles; ++cycle) {
+        ASSERT_NO_FATAL_FAILURE(runCycle()) << "cycle " << cycle;
+        if (cycle == warmUpCycles) {
+            afterWarmUp = peakResidentKilobytes();
+        }
+    }
+    const long atEnd = peakResidentKilobytes();
+    std::cout << "peak resident memory after " << warmUpCycles << " cycles: " << afterWarmUp
+              << " kB; after " << cycles << ": " << atEnd << " kB; growth " << atEnd - afterWarmUp
+              << " kB\n";
+    RecordProperty("peak_kB_after_warm_up", static_cast<int>(afterWarmUp));
+    RecordProperty("peak_kB_at_end", static_cast<int>(atEnd));
+}
+
+} // namespace
+} // namespace murmurine::testing
