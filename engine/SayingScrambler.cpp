@@ -36,9 +36,16 @@ int chosenSayingNumber(const std::optional<float>& SayingNumber) {
     return 1;
 }
 
-std::u16string composeInOrder(const Saying& saying, int order) {
-    const Placement& slots = placements.at(static_cast<std::size_t>(order - 1));
-    return saying.compose(saying.*slots[0], saying.*slots[1], saying.*slots[2]);
+// Like the saying number, the order is matched by numeric equality; an order
+// that matches no placement leaves the slots empty.
+std::u16string composeInOrder(const Saying& saying, const std::optional<float>& ScrambleOrder) {
+    for (int order = 1; order <= OrderCount; ++order) {
+        if (ScrambleOrder == static_cast<float>(order)) {
+            const Placement& slots = placements[static_cast<std::size_t>(order - 1)];
+            return saying.compose(saying.*slots[0], saying.*slots[1], saying.*slots[2]);
+        }
+    }
+    return saying.compose({}, {}, {});
 }
 
 // Every saying but the first flashes past before the composed text each pass.
@@ -53,12 +60,12 @@ void flickerEndingOn(std::u16string_view composed, TextSink& Mbox) {
 
 } // namespace
 
-void ScrambleSaying(const std::optional<float>& SayingNumber, RandomSource& random,
-                    TextSink& Mbox, CommandStateSink& commands) {
-    const auto ScrambleOrder = static_cast<int>(drawWholeNumber(random, OrderCount));
+void ScrambleSaying(const std::optional<float>& SayingNumber, RandomSource& random, TextSink& Mbox,
+                    CommandStateSink& commands) {
+    const std::optional<float> ScrambleOrder = drawWholeNumber(random, OrderCount);
     const Saying& saying = SayingCatalogue::saying(chosenSayingNumber(SayingNumber));
     const std::u16string composed = composeInOrder(saying, ScrambleOrder);
-    if (ScrambleOrder == 1) {
+    if (ScrambleOrder == 1.0f) {
         Mbox.write(saying.FullText);
     }
     Mbox.write(composed);

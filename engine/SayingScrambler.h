@@ -12,7 +12,7 @@ namespace murmurine {
 // fragments in a randomly drawn order, flickers, and leaves the result in Mbox.
 // A SayingNumber that is empty or not one of the catalogue's numbers falls back
 // to the first saying. Enables Go and, if Mbox holds text, Copyit.
-void ScrambleSaying(const std::optional<float>& SayingNumber, RandomSource& random,
-                    TextSink& Mbox, CommandStateSink& commands);
+void ScrambleSaying(const std::optional<float>& SayingNumber, RandomSource& random, TextSink& Mbox,
+                    CommandStateSink& commands);
 
 } // namespace murmurine

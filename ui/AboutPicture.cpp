@@ -9,9 +9,8 @@ AboutPicture::AboutPicture(const QPixmap& picture, QWidget* parent)
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
     setEnabled(false);
-    setAccessibleName(tr("Picture"));
-    // Purely decorative: screen readers should pass over it.
-    setAccessibleDescription(tr("Decoration: two doves with hearts"));
+    setAccessibleName(tr("About picture"));
+    setAccessibleDescription(tr("Decorative: two doves and a heart"));
 }
 
 QSize AboutPicture::sizeHint() const {
@@ -22,6 +21,9 @@ QSize AboutPicture::sizeHint() const {
 void AboutPicture::paintEvent(QPaintEvent* event) {
     {
         QPainter painter(this);
+        // At scales between the drawn sizes the picture is resampled, not
+        // doubled pixel by pixel.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawPixmap(contentsRect().topLeft(), picture_);
     }
     QFrame::paintEvent(event);

@@ -12,6 +12,7 @@ class AboutPicture final : public QFrame {
 public:
     explicit AboutPicture(const QPixmap& picture, QWidget* parent = nullptr);
     [[nodiscard]] QSize sizeHint() const override;
+    [[nodiscard]] const QPixmap& picture() const { return picture_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -66,6 +66,8 @@ void AboutProgram::Form_Load() {
         "Sometimes is just plain whacky! Good luck and enjoy!"));
 }
 
-void AboutProgram::Command1_Click() { close(); }
+void AboutProgram::Command1_Click() {
+    close();
+}
 
 } // namespace murmurine

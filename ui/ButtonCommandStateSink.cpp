@@ -4,8 +4,12 @@
 
 namespace murmurine {
 
-void ButtonCommandStateSink::enableGo() { go_.setEnabled(true); }
+void ButtonCommandStateSink::enableGo() {
+    go_.setEnabled(true);
+}
 
-void ButtonCommandStateSink::enableCopyit() { copyit_.setEnabled(true); }
+void ButtonCommandStateSink::enableCopyit() {
+    copyit_.setEnabled(true);
+}
 
 } // namespace murmurine

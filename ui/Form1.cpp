@@ -59,8 +59,8 @@ void configureSayingBox(QTextEdit& box) {
 
 Form1::Form1(RandomSource& random, ClipboardService& clipboard, MessageBoxService& messages,
              QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      random_(random), clipboard_(clipboard), messages_(messages),
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), random_(random),
+      clipboard_(clipboard), messages_(messages),
       Label2(new QLabel(tr("Scramble this Dovelet"), this)),
       Go(makeButton(QStringLiteral("Go"), tr("Go"), rectFromTwips(2325, 180, 465, 300), this)),
       Mbox(new QTextEdit(this)),
@@ -88,9 +88,13 @@ Form1::Form1(RandomSource& random, ClipboardService& clipboard, MessageBoxServic
     Form_Load();
 }
 
-Form1::~Form1() { delete aboutProgram_; }
+Form1::~Form1() {
+    delete aboutProgram_;
+}
 
-AboutProgram* Form1::aboutWindow() const { return aboutProgram_; }
+AboutProgram* Form1::aboutWindow() const {
+    return aboutProgram_;
+}
 
 void Form1::buildControls() {
     Label2->setObjectName(QStringLiteral("Label2"));
@@ -146,7 +150,9 @@ void Form1::closeEvent(QCloseEvent* event) {
     Exitme_Click();
 }
 
-void Form1::Form_Load() { Go->setEnabled(false); }
+void Form1::Form_Load() {
+    Go->setEnabled(false);
+}
 
 void Form1::Command1_Click() {
     Copyit->setEnabled(false);
@@ -154,11 +160,14 @@ void Form1::Command1_Click() {
     GenerateSaying(SayingNumber, random_, mboxSink_, commandSink_);
 }
 
-void Form1::Go_Click() { ScrambleSaying(SayingNumber, random_, mboxSink_, commandSink_); }
+void Form1::Go_Click() {
+    ScrambleSaying(SayingNumber, random_, mboxSink_, commandSink_);
+}
 
 void Form1::Copyit_Click() {
     if (clipboard_.putPlainText(exactPlainText(*Mbox->document()))) {
-        messages_.inform(this, tr(" Your Dovelets phrase has been copied to the Windows Clip Board."));
+        messages_.inform(this,
+                         tr(" Your Dovelets phrase has been copied to the Windows Clip Board."));
     } else {
         messages_.warn(this, tr("The Dovelet could not be copied: another program is holding the "
                                 "clipboard. Please try Copy again."));

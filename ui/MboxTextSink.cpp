@@ -8,8 +8,8 @@
 namespace murmurine {
 
 void MboxTextSink::write(std::u16string_view text) {
-    box_.setPlainText(QString(reinterpret_cast<const QChar*>(text.data()),
-                              static_cast<qsizetype>(text.size())));
+    box_.setPlainText(
+        QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size())));
     box_.viewport()->repaint();
 }
 

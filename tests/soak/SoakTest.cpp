@@ -76,7 +76,8 @@ protected:
 
         click(button("Go"));
         ASSERT_EQ(window.sayingNumber(), static_cast<float>(saying));
-        ASSERT_TRUE(isAScrambleOf(saying, Mbox->toPlainText())) << Mbox->toPlainText().toStdString();
+        ASSERT_TRUE(isAScrambleOf(saying, Mbox->toPlainText()))
+            << Mbox->toPlainText().toStdString();
 
         click(button("Copyit"));
         ASSERT_EQ(QGuiApplication::clipboard()->text(), Mbox->toPlainText());

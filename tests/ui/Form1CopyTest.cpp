@@ -44,14 +44,13 @@ TEST_P(WhatTheBoxHolds, IsExactlyWhatTheClipboardGets) {
 
 INSTANTIATE_TEST_SUITE_P(
     CopyingWindow, WhatTheBoxHolds,
-    ::testing::Values(
-        CopyCase{"SayingWithTrailingBlank", 5, std::nullopt,
-                 QString::fromStdU16String(fullText(5))},
-        CopyCase{"TypedByTheUser", 3, QStringLiteral("Für dich, mon cœur ♥ — 愛"),
-                 QStringLiteral("Für dich, mon cœur ♥ — 愛")},
-        CopyCase{"NoBreakSpaceAndNewLine", 1, QStringLiteral("a\u00a0b\nc"),
-                 QStringLiteral("a\u00a0b\nc")},
-        CopyCase{"ErasedBox", 2, QString(), QString()}),
+    ::testing::Values(CopyCase{"SayingWithTrailingBlank", 5, std::nullopt,
+                               QString::fromStdU16String(fullText(5))},
+                      CopyCase{"TypedByTheUser", 3, QStringLiteral("Für dich, mon cœur ♥ — 愛"),
+                               QStringLiteral("Für dich, mon cœur ♥ — 愛")},
+                      CopyCase{"NoBreakSpaceAndNewLine", 1, QStringLiteral("a\u00a0b\nc"),
+                               QStringLiteral("a\u00a0b\nc")},
+                      CopyCase{"ErasedBox", 2, QString(), QString()}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(CopyingWindow, ReplacesEverythingTheClipboardHeldBefore) {

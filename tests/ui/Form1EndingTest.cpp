@@ -18,8 +18,8 @@ TEST_F(EndingWindow, EscEndsTheProgramFromAnyControl) {
 }
 
 TEST_F(EndingWindow, SpaceRightAfterOpeningClicksExit) {
-    EXPECT_TRUE(endsTheProgram(
-        [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); }));
+    EXPECT_TRUE(
+        endsTheProgram([&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); }));
 }
 
 TEST_F(EndingWindow, ExitButtonEndsTheProgram) {

@@ -1,5 +1,5 @@
-#include "FixedRandomSource.h"
 #include "RandomDraw.h"
+#include "FixedRandomSource.h"
 
 #include <gtest/gtest.h>
 
@@ -25,13 +25,11 @@ TEST_P(DrawEdges, GivesTheIntegerPartOfRTimesRangePlusOne) {
     EXPECT_EQ(drawWholeNumber(random, GetParam().range), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(RandomDraw, DrawEdges,
-                         ::testing::Values(DrawCase{0.0f, 10.0f, 1.0f},
-                                           DrawCase{largestBelowOne, 10.0f, 10.0f},
-                                           DrawCase{0.0f, 6.0f, 1.0f},
-                                           DrawCase{largestBelowOne, 6.0f, 6.0f},
-                                           DrawCase{0.5f, 10.0f, 6.0f},
-                                           DrawCase{0.5f, 6.0f, 4.0f}));
+INSTANTIATE_TEST_SUITE_P(
+    RandomDraw, DrawEdges,
+    ::testing::Values(DrawCase{0.0f, 10.0f, 1.0f}, DrawCase{largestBelowOne, 10.0f, 10.0f},
+                      DrawCase{0.0f, 6.0f, 1.0f}, DrawCase{largestBelowOne, 6.0f, 6.0f},
+                      DrawCase{0.5f, 10.0f, 6.0f}, DrawCase{0.5f, 6.0f, 4.0f}));
 
 TEST(RandomDraw, ReseedsBeforeEveryDraw) {
     FixedRandomSource random(0.25f);

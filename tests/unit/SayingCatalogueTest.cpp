@@ -1,5 +1,5 @@
-#include "ReferenceTexts.h"
 #include "SayingCatalogue.h"
+#include "ReferenceTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,8 @@ TEST_P(EverySaying, FullTextIsExactlyTheReferenceText) {
 
 TEST_P(EverySaying, FragmentsInCatalogueOrderComposeTheReferenceText) {
     const Saying& s = SayingCatalogue::saying(GetParam());
-    const auto expected = referenceOrderOneCompositions.at(static_cast<std::size_t>(GetParam() - 1));
+    const auto expected =
+        referenceOrderOneCompositions.at(static_cast<std::size_t>(GetParam() - 1));
     EXPECT_EQ(s.compose(s.FragmentA, s.FragmentB, s.FragmentC), expected);
 }
 

@@ -1,8 +1,8 @@
+#include "SayingGenerator.h"
 #include "FixedRandomSource.h"
 #include "RecordingCommandStateSink.h"
 #include "RecordingTextSink.h"
 #include "ReferenceTexts.h"
-#include "SayingGenerator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
+#include "SayingScrambler.h"
 #include "FixedRandomSource.h"
 #include "RecordingCommandStateSink.h"
 #include "RecordingTextSink.h"
 #include "ReferenceTexts.h"
-#include "SayingScrambler.h"
 
 #include <gtest/gtest.h>
 
@@ -74,16 +74,15 @@ TEST_P(TellingScrambles, LeaveTheComposedSayingAfterTheFlicker) {
 
 INSTANTIATE_TEST_SUITE_P(
     SayingScrambler, TellingScrambles,
-    ::testing::Values(
-        ScrambleCase{1, 1, u"I love the way your moon light glow in the eyes ."},
-        ScrambleCase{1, 6, u"I love glow in the eyes your moon light the way ."},
-        ScrambleCase{2, 2, u"I love the way your hair looks in the sunlight ."},
-        ScrambleCase{5, 2, u"My legs tremble when I touch my hand to your lips ."},
-        ScrambleCase{7, 3, u"When I press my heart to your lips my face throbs."},
-        ScrambleCase{8, 4, u"It warms my hold to heart your hands ."},
-        ScrambleCase{9, 3, u"I tremble all over when I hands your hold in my face ."},
-        ScrambleCase{10, 5, u"To hold arms in my heaven is you ."},
-        ScrambleCase{3, 1, u"Your face is so pretty when you smile ."}),
+    ::testing::Values(ScrambleCase{1, 1, u"I love the way your moon light glow in the eyes ."},
+                      ScrambleCase{1, 6, u"I love glow in the eyes your moon light the way ."},
+                      ScrambleCase{2, 2, u"I love the way your hair looks in the sunlight ."},
+                      ScrambleCase{5, 2, u"My legs tremble when I touch my hand to your lips ."},
+                      ScrambleCase{7, 3, u"When I press my heart to your lips my face throbs."},
+                      ScrambleCase{8, 4, u"It warms my hold to heart your hands ."},
+                      ScrambleCase{9, 3, u"I tremble all over when I hands your hold in my face ."},
+                      ScrambleCase{10, 5, u"To hold arms in my heaven is you ."},
+                      ScrambleCase{3, 1, u"Your face is so pretty when you smile ."}),
     [](const auto& info) {
         return "Saying" + std::to_string(info.param.saying) + "Order" +
                std::to_string(info.param.order);

@@ -1,0 +1,184 @@
+# shellcheck shell=bash disable=SC2034 # the tests that source this use its names
+# Sourced by every end-to-end test: a private X display without a window
+# manager, the real program on it, and a person's mouse, keyboard and paste.
+# Usage: source lib.sh MURMURINE
+#
+# The flicker of Generate and Go runs inside the click, so input sent after a
+# click queues behind it: no step needs to sleep for the flicker to end.
+
+app=$1
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+work=$(mktemp -d "${TMPDIR:-/tmp}/murmurine-e2e.XXXXXX")
+mkdir -m 700 "$work/runtime"
+xvfb_pid=
+app_pid=
+
+# Every wait gives up by itself, so a hung step fails with a message that
+# names it, well before ctest kills the whole test without one.
+wait_limit=20
+
+main_title='^The Murmurine$'
+note_title='^Murmurine$'
+about_title='^About This Program$'
+
+# Client rectangles (x y w h) of the controls a person uses.
+generate_button="3 134 164 27"
+go_button="155 12 31 20"
+saying_box="11 45 389 80"
+copy_button="243 139 49 21"
+about_button="311 139 48 21"
+exit_button="377 139 49 21"
+about_ok_button="468 272 34 26"
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+cleanup() {
+    local status=$?
+    if [ -n "$app_pid" ]; then kill "$app_pid" 2>/dev/null || true; fi
+    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+    wait
+    if [ "$status" -ne 0 ] && [ -s "$work/app.log" ]; then
+        sed 's/^/murmurine: /' "$work/app.log" >&2
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' HUP INT TERM
+
+# Runs "$@" again and again until it succeeds; fails naming WHAT it awaited.
+poll() {
+    local what=$1
+    shift
+    local deadline=$((SECONDS + wait_limit))
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || fail "timed out waiting for $what"
+        sleep 0.1
+    done
+}
+
+start_display() {
+    Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    # Xvfb writes the display number only once it accepts clients.
+    poll "Xvfb to open a display" test -s "$work/display"
+    DISPLAY=:$(head -n 1 "$work/display")
+    export DISPLAY
+}
+
+# Starts the program and waits for its main window, whose id goes to $main.
+# Leading NAME=VALUE arguments add to its environment; a command after them
+# wraps it. The private runtime folder and the empty theme keep this
+# machine's desktop settings out.
+start_program() {
+    env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME= \
+        XDG_RUNTIME_DIR="$work/runtime" "$@" "$app" >>"$work/app.log" 2>&1 &
+    app_pid=$!
+    main=$(shown_window "$main_title")
+}
+
+# The ids of the shown windows whose title matches PATTERN, once there is one.
+shown_window() {
+    timeout "$wait_limit" xdotool search --sync --onlyvisible --name "$1" 2>/dev/null ||
+        fail "no window titled '$1' was shown"
+}
+
+count_shown() {
+    { xdotool search --onlyvisible --name "$1" 2>/dev/null || true; } | wc -l
+}
+
+none_shown() { [ "$(count_shown "$1")" -eq 0 ]; }
+
+# Fails unless WINDOW's client area has the rectangle "x y w h" on the screen.
+expect_geometry() {
+    local WINDOW X Y WIDTH HEIGHT SCREEN
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    [ "$X $Y $WIDTH $HEIGHT" = "$2" ] ||
+        fail "window $1 has the rectangle '$X $Y $WIDTH $HEIGHT', not '$2'"
+}
+
+wait_closed() { poll "the window titled '$1' to close" none_shown "$1"; }
+
+# Clicks the middle of a control, given by its window and client rectangle.
+click_on() {
+    local x y w h
+    read -r x y w h <<<"$2"
+    xdotool mousemove --window "$1" $((x + w / 2)) $((y + h / 2)) click 1
+}
+
+# Types KEY into WINDOW. Without a window manager nothing else hands out the
+# keyboard focus, so the window is given it first.
+press_key() {
+    xdotool windowfocus --sync "$1"
+    xdotool key "$2"
+}
+
+# Clicks Copy and waits for the modal note that confirms it; its id goes to
+# $note.
+copy_saying() {
+    click_on "$main" "$copy_button"
+    note=$(shown_window "$note_title")
+}
+
+dismiss_note() {
+    press_key "$note" Return
+    wait_closed "$note_title"
+}
+
+# Puts the CLIPBOARD text, byte for byte, in $pasted, read as another
+# program pastes it.
+read_clipboard() {
+    # The x keeps trailing newlines from being stripped by $(...).
+    pasted=$(timeout "$wait_limit" xclip -o -selection clipboard && printf x) ||
+        fail "nothing could be pasted from the clipboard"
+    pasted=${pasted%x}
+}
+
+program_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
+
+# Waits for the program to end and fails unless its exit status is 0.
+expect_clean_exit() {
+    poll "the program to end" program_ended
+    local status=0
+    wait "$app_pid" || status=$?
+    app_pid=
+    [ "$status" -eq 0 ] || fail "the program ended with status $status"
+}
+
+# sayings[k] is saying k; frames[k] is its "lead|A|join1|B|join2|C|tail".
+declare -a sayings=() frames=()
+load_sayings() {
+    local full frame k=0
+    while IFS='|' read -r full frame; do
+        case $full in '' | '#'*) continue ;; esac
+        k=$((k + 1))
+        sayings[k]=$full
+        frames[k]=$frame
+    done <"$here/sayings.txt"
+}
+load_sayings
+
+# Prints the number of the saying that is exactly TEXT; fails for no saying.
+saying_number() {
+    local k
+    for k in "${!sayings[@]}"; do
+        if [ "${sayings[k]}" = "$1" ]; then
+            echo "$k"
+            return 0
+        fi
+    done
+    return 1
+}
+
+# Succeeds if TEXT is saying K with its three fragments in any order.
+is_scramble_of() {
+    local lead a join1 b join2 c tail s1 s2 s3 order
+    IFS='|' read -r lead a join1 b join2 c tail <<<"${frames[$1]}"
+    for order in "$a|$b|$c" "$a|$c|$b" "$b|$a|$c" "$b|$c|$a" "$c|$a|$b" "$c|$b|$a"; do
+        IFS='|' read -r s1 s2 s3 <<<"$order"
+        [ "$2" = "$lead$s1$join1$s2$join2$s3$tail" ] && return 0
+    done
+    return 1
+}
