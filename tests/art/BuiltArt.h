@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+namespace murmurine::art::testing {
+
+// The sizes the icon theme and the packages rely on.
+inline constexpr std::array HicolorSizes{16, 24, 32, 48, 64, 128, 256};
+
+inline QString builtArt(const QString& name) {
+    return QDir(QStringLiteral(MURMURINE_ART_DIR)).filePath(name);
+}
+
+inline QString hicolorPng(int size) {
+    return QStringLiteral(MURMURINE_ICON_DIR "/hicolor/%1x%1/apps/" MURMURINE_APP_ID ".png")
+        .arg(size);
+}
+
+inline QString scalableIcon() {
+    return QStringLiteral(MURMURINE_ICON_DIR "/hicolor/scalable/apps/" MURMURINE_APP_ID ".svg");
+}
+
+inline QByteArray bytesOf(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll();
+}
+
+// Little-endian fields as the Windows formats store them; out of range reads as 0.
+inline quint32 le32(const QByteArray& bytes, qsizetype at) {
+    return at + 4 <= bytes.size() ? qFromLittleEndian<quint32>(bytes.constData() + at) : 0;
+}
+
+inline quint16 le16(const QByteArray& bytes, qsizetype at) {
+    return at + 2 <= bytes.size() ? qFromLittleEndian<quint16>(bytes.constData() + at) : 0;
+}
+
+} // namespace murmurine::art::testing

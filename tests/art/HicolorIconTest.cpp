@@ -1,0 +1,52 @@
+#include "BuiltArt.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace murmurine::art {
+namespace {
+
+using testing::bytesOf;
+using testing::hicolorPng;
+
+struct Coverage {
+    int clear = 0;
+    int solid = 0;
+};
+
+Coverage coverageOf(const QImage& image) {
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    Coverage coverage;
+    for (int y = 0; y < argb.height(); ++y) {
+        for (int x = 0; x < argb.width(); ++x) {
+            const int alpha = qAlpha(argb.pixel(x, y));
+            coverage.clear += alpha == 0 ? 1 : 0;
+            coverage.solid += alpha == 255 ? 1 : 0;
+        }
+    }
+    return coverage;
+}
+
+class HicolorIcon : public ::testing::TestWithParam<int> {};
+
+TEST_P(HicolorIcon, IsDrawnAtItsOwnSizeOnAClearBackground) {
+    const int size = GetParam();
+    const QImage icon(hicolorPng(size));
+    ASSERT_FALSE(icon.isNull()) << hicolorPng(size).toStdString();
+    EXPECT_EQ(icon.size(), QSize(size, size));
+    EXPECT_TRUE(icon.hasAlphaChannel());
+    const Coverage coverage = coverageOf(icon);
+    EXPECT_GT(coverage.clear, 0);
+    EXPECT_GT(coverage.solid, size * size / 4);
+}
+
+TEST_P(HicolorIcon, IsTheImageEmbeddedInTheProgram) {
+    const int size = GetParam();
+    EXPECT_EQ(bytesOf(QStringLiteral(":/art/icon-%1.png").arg(size)), bytesOf(hicolorPng(size)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, HicolorIcon, ::testing::ValuesIn(testing::HicolorSizes));
+
+} // namespace
+} // namespace murmurine::art

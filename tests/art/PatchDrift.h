@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QImage>
+#include <QRgb>
+
+#include <cstdlib>
+
+namespace murmurine::art::testing {
+
+// How far, in levels of one channel, the averages of two same-sized pictures
+// over square patches differ, averaged over every patch and channel: what the
+// eye sees once a dither's grain blends. Banding shows up here; a fine
+// dither does not.
+inline double meanPatchDrift(const QImage& a, const QImage& b, int patch) {
+    const QImage left = a.convertToFormat(QImage::Format_RGB32);
+    const QImage right = b.convertToFormat(QImage::Format_RGB32);
+    double total = 0;
+    int samples = 0;
+    for (int y0 = 0; y0 + patch <= left.height(); y0 += patch) {
+        for (int x0 = 0; x0 + patch <= left.width(); x0 += patch) {
+            int drift[3] = {0, 0, 0};
+            for (int y = y0; y < y0 + patch; ++y) {
+                for (int x = x0; x < x0 + patch; ++x) {
+                    const QRgb p = left.pixel(x, y);
+                    const QRgb q = right.pixel(x, y);
+                    drift[0] += qRed(p) - qRed(q);
+                    drift[1] += qGreen(p) - qGreen(q);
+                    drift[2] += qBlue(p) - qBlue(q);
+                }
+            }
+            for (const int d : drift) {
+                total += std::abs(d) / double(patch * patch);
+                ++samples;
+            }
+        }
+    }
+    return samples == 0 ? 0.0 : total / samples;
+}
+
+} // namespace murmurine::art::testing

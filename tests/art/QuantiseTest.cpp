@@ -1,0 +1,48 @@
+#include "Quantise.h"
+#include "PatchDrift.h"
+
+#include <QColor>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace murmurine::art {
+namespace {
+
+TEST(ToIndexed256, KeepsAFewColoursExactlyAndFillsTheTable) {
+    QImage picture(10, 7, QImage::Format_RGB32);
+    const QRgb colours[] = {qRgb(255, 0, 0), qRgb(0, 128, 255), qRgb(250, 250, 240)};
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            picture.setPixel(x, y, colours[(x + 2 * y) % 3]);
+        }
+    }
+
+    const QImage indexed = toIndexed256(picture);
+    ASSERT_EQ(indexed.format(), QImage::Format_Indexed8);
+    EXPECT_EQ(indexed.colorCount(), 256);
+    EXPECT_EQ(indexed.convertToFormat(QImage::Format_RGB32), picture);
+}
+
+// Two gradients crossing, far more colours than a palette of 256 can match:
+// each entry has to stand in for a whole neighbourhood of them.
+QImage crossedGradients() {
+    QImage picture(256, 256, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            picture.setPixel(x, y, qRgb(x, y, 255 - (x + y) / 2));
+        }
+    }
+    return picture;
+}
+
+// Without a dither every pixel snaps to its nearest entry and the gradient
+// breaks into flat bands; with one, small patches average out true.
+TEST(ToIndexed256, DithersGradientsInsteadOfBandingThem) {
+    const QImage picture = crossedGradients();
+    const QImage indexed = toIndexed256(picture);
+    EXPECT_LT(testing::meanPatchDrift(picture, indexed, 4), 1.5);
+}
+
+} // namespace
+} // namespace murmurine::art
