@@ -5,20 +5,24 @@
 #include "SayingCatalogue.h"
 
 #include <array>
-#include <numeric>
+#include <cstddef>
+#include <string_view>
 #include <utility>
 
 namespace murmurine {
 
 namespace {
 
-using WriteOrder = std::array<int, SayingCatalogue::Count>;
+using WriteOrder = std::array<std::u16string_view, SayingCatalogue::Count>;
 
 // Descending from the last saying to the first, with k and 1 exchanged, so
-// that saying k is always written last.
+// that saying k is always written last. Looked up once, not on every write.
 WriteOrder writeOrderFor(int k) {
     WriteOrder order{};
-    std::iota(order.rbegin(), order.rend(), 1);
+    for (int number = SayingCatalogue::Count; number >= 1; --number) {
+        order[static_cast<std::size_t>(SayingCatalogue::Count - number)] =
+            SayingCatalogue::saying(number).FullText;
+    }
     std::swap(order[static_cast<std::size_t>(SayingCatalogue::Count - k)], order.back());
     return order;
 }
@@ -26,8 +30,8 @@ WriteOrder writeOrderFor(int k) {
 void flickerEndingOn(int k, TextSink& Mbox) {
     const WriteOrder order = writeOrderFor(k);
     for (int pass = 1; pass <= FlickerPasses; ++pass) {
-        for (const int number : order) {
-            Mbox.write(SayingCatalogue::saying(number).FullText);
+        for (const auto text : order) {
+            Mbox.write(text);
         }
     }
 }

@@ -50,11 +50,16 @@ std::u16string composeInOrder(const Saying& saying, const std::optional<float>& 
 
 // Every saying but the first flashes past before the composed text each pass.
 void flickerEndingOn(std::u16string_view composed, TextSink& Mbox) {
-    for (int pass = 1; pass <= FlickerPasses; ++pass) {
-        for (int number = SayingCatalogue::Count; number >= 2; --number) {
-            Mbox.write(SayingCatalogue::saying(number).FullText);
+    std::array<std::u16string_view, SayingCatalogue::Count> pass{};
+    for (int number = SayingCatalogue::Count; number >= 2; --number) {
+        pass[static_cast<std::size_t>(SayingCatalogue::Count - number)] =
+            SayingCatalogue::saying(number).FullText;
+    }
+    pass.back() = composed;
+    for (int count = 1; count <= FlickerPasses; ++count) {
+        for (const auto text : pass) {
+            Mbox.write(text);
         }
-        Mbox.write(composed);
     }
 }
 

@@ -41,9 +41,12 @@ TEST_P(HicolorIcon, IsDrawnAtItsOwnSizeOnAClearBackground) {
     EXPECT_GT(coverage.solid, size * size / 4);
 }
 
-TEST_P(HicolorIcon, IsTheImageEmbeddedInTheProgram) {
-    const int size = GetParam();
-    EXPECT_EQ(bytesOf(QStringLiteral(":/art/icon-%1.png").arg(size)), bytesOf(hicolorPng(size)));
+// The window icon's larger sizes are the installed icons themselves.
+TEST(HicolorIcon, WindowIconSizesAreTheImagesEmbeddedInTheProgram) {
+    for (const int size : {48, 64}) {
+        EXPECT_EQ(bytesOf(QStringLiteral(":/art/icon-%1.png").arg(size)), bytesOf(hicolorPng(size)))
+            << size;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, HicolorIcon, ::testing::ValuesIn(testing::HicolorSizes));

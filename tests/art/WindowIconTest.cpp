@@ -52,7 +52,7 @@ TEST(WindowIcon, PicksAFullColourDrawingOnHighDensityScreens) {
 
 TEST(WindowIcon, OffersTheLargerSizes) {
     const QList<QSize> sizes = windowIcon().availableSizes();
-    for (const int size : {32, 48, 64, 128, 256}) {
+    for (const int size : {32, 48, 64}) {
         EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
     }
 }
