@@ -2,14 +2,13 @@
 
 #include "ExactPlainText.h"
 
-#include <QString>
+#include <QStringView>
 #include <QTextEdit>
 
 namespace murmurine {
 
 void MboxTextSink::write(std::u16string_view text) {
-    box_.setPlainText(
-        QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size())));
+    box_.setPlainText(QStringView(text.data(), static_cast<qsizetype>(text.size())).toString());
     box_.viewport()->repaint();
 }
 
