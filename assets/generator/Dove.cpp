@@ -16,57 +16,41 @@ const QColor Beak(0xf2, 0x9a, 0x7b);
 const QColor Eye(0x3a, 0x28, 0x4a);
 
 QPainterPath farWing() {
-    QPainterPath wing(QPointF(64, 48));
-    wing.cubicTo(QPointF(68, 32), QPointF(74, 16), QPointF(84, 4));
-    wing.cubicTo(QPointF(84, 12), QPointF(82, 17), QPointF(80, 21));
-    wing.cubicTo(QPointF(83, 23), QPointF(82, 27), QPointF(78, 30));
-    wing.cubicTo(QPointF(80, 33), QPointF(78, 37), QPointF(74, 39));
-    wing.cubicTo(QPointF(74, 44), QPointF(70, 48), QPointF(64, 48));
-    wing.closeSubpath();
-    return wing;
+    return closedCurves({64, 48}, {{{68, 32}, {74, 16}, {84, 4}},
+                                   {{84, 12}, {82, 17}, {80, 21}},
+                                   {{83, 23}, {82, 27}, {78, 30}},
+                                   {{80, 33}, {78, 37}, {74, 39}},
+                                   {{74, 44}, {70, 48}, {64, 48}}});
 }
 
 QPainterPath tail() {
-    QPainterPath fan(QPointF(38, 56));
-    fan.cubicTo(QPointF(28, 54), QPointF(18, 52), QPointF(8, 50));
-    fan.cubicTo(QPointF(12, 54), QPointF(11, 57), QPointF(6, 59));
-    fan.cubicTo(QPointF(11, 62), QPointF(11, 65), QPointF(6, 68));
-    fan.cubicTo(QPointF(11, 70), QPointF(12, 73), QPointF(9, 77));
-    fan.cubicTo(QPointF(20, 73), QPointF(30, 69), QPointF(42, 66));
-    fan.closeSubpath();
-    return fan;
+    return closedCurves({38, 56}, {{{28, 54}, {18, 52}, {8, 50}},
+                                   {{12, 54}, {11, 57}, {6, 59}},
+                                   {{11, 62}, {11, 65}, {6, 68}},
+                                   {{11, 70}, {12, 73}, {9, 77}},
+                                   {{20, 73}, {30, 69}, {42, 66}}});
 }
 
 QPainterPath body() {
-    QPainterPath body(QPointF(32, 60));
-    body.cubicTo(QPointF(44, 52), QPointF(58, 50), QPointF(68, 42));
-    body.cubicTo(QPointF(70, 32), QPointF(76, 26), QPointF(83, 26));
-    body.cubicTo(QPointF(89, 26), QPointF(92, 31), QPointF(92, 35));
-    body.cubicTo(QPointF(92, 40), QPointF(88, 42), QPointF(87, 45));
-    body.cubicTo(QPointF(86, 58), QPointF(76, 68), QPointF(62, 69));
-    body.cubicTo(QPointF(50, 70), QPointF(40, 66), QPointF(32, 60));
-    body.closeSubpath();
-    return body;
+    return closedCurves({32, 60}, {{{44, 52}, {58, 50}, {68, 42}},
+                                   {{70, 32}, {76, 26}, {83, 26}},
+                                   {{89, 26}, {92, 31}, {92, 35}},
+                                   {{92, 40}, {88, 42}, {87, 45}},
+                                   {{86, 58}, {76, 68}, {62, 69}},
+                                   {{50, 70}, {40, 66}, {32, 60}}});
 }
 
 QPainterPath nearWing() {
-    QPainterPath wing(QPointF(70, 48));
-    wing.cubicTo(QPointF(64, 30), QPointF(58, 14), QPointF(44, 0));
-    wing.cubicTo(QPointF(44, 8), QPointF(42, 12), QPointF(38, 15));
-    wing.cubicTo(QPointF(41, 19), QPointF(39, 23), QPointF(34, 25));
-    wing.cubicTo(QPointF(38, 29), QPointF(37, 33), QPointF(32, 35));
-    wing.cubicTo(QPointF(36, 39), QPointF(36, 43), QPointF(33, 46));
-    wing.cubicTo(QPointF(42, 53), QPointF(56, 56), QPointF(70, 48));
-    wing.closeSubpath();
-    return wing;
+    return closedCurves({70, 48}, {{{64, 30}, {58, 14}, {44, 0}},
+                                   {{44, 8}, {42, 12}, {38, 15}},
+                                   {{41, 19}, {39, 23}, {34, 25}},
+                                   {{38, 29}, {37, 33}, {32, 35}},
+                                   {{36, 39}, {36, 43}, {33, 46}},
+                                   {{42, 53}, {56, 56}, {70, 48}}});
 }
 
 QPainterPath beak() {
-    QPainterPath beak(QPointF(91, 32));
-    beak.cubicTo(QPointF(94, 33), QPointF(97, 35), QPointF(99, 37));
-    beak.cubicTo(QPointF(96, 38), QPointF(93, 38), QPointF(91, 38));
-    beak.closeSubpath();
-    return beak;
+    return closedCurves({91, 32}, {{{94, 33}, {97, 35}, {99, 37}}, {{96, 38}, {93, 38}, {91, 38}}});
 }
 
 QPainterPath eye() {

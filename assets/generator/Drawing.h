@@ -6,6 +6,7 @@
 #include <QSizeF>
 
 #include <algorithm>
+#include <initializer_list>
 #include <iterator>
 #include <vector>
 
@@ -24,6 +25,28 @@ struct Drawing {
     QSizeF canvas;
     std::vector<Shape> shapes;
 };
+
+// One cubic Bézier segment: its two control points and where it ends.
+struct Curve {
+    QPointF control1;
+    QPointF control2;
+    QPointF end;
+};
+
+// An outline of cubic segments from `start`, so that shapes read as data.
+inline QPainterPath curves(QPointF start, std::initializer_list<Curve> segments) {
+    QPainterPath path(start);
+    for (const Curve& segment : segments) {
+        path.cubicTo(segment.control1, segment.control2, segment.end);
+    }
+    return path;
+}
+
+inline QPainterPath closedCurves(QPointF start, std::initializer_list<Curve> segments) {
+    QPainterPath path = curves(start, segments);
+    path.closeSubpath();
+    return path;
+}
 
 // Lays `shapes` over those already in `below`.
 inline void paintOver(std::vector<Shape>& below, std::vector<Shape> shapes) {

@@ -14,20 +14,16 @@ constexpr int Coverts = 8;
 
 // From the tip, over the lobe and down the heart's side to the dove's back.
 QPainterPath outerGuide() {
-    QPainterPath guide(QPointF(50, 4));
-    guide.cubicTo(QPointF(46, -12), QPointF(32, -24), QPointF(10, -24));
-    guide.cubicTo(QPointF(-20, -24), QPointF(-38, 0), QPointF(-37, 32));
-    guide.cubicTo(QPointF(-36, 64), QPointF(-18, 90), QPointF(2, 100));
-    return guide;
+    return curves({50, 4}, {{{46, -12}, {32, -24}, {10, -24}},
+                            {{-20, -24}, {-38, 0}, {-37, 32}},
+                            {{-36, 64}, {-18, 90}, {2, 100}}});
 }
 
 // The wing's leading edge, hugging the heart, in the same direction.
 QPainterPath innerGuide() {
-    QPainterPath guide(QPointF(50, 4));
-    guide.cubicTo(QPointF(47, -3), QPointF(40, -9), QPointF(28, -9));
-    guide.cubicTo(QPointF(10, -10), QPointF(-9, 4), QPointF(-9, 34));
-    guide.cubicTo(QPointF(-10, 60), QPointF(4, 86), QPointF(22, 96));
-    return guide;
+    return curves({50, 4}, {{{47, -3}, {40, -9}, {28, -9}},
+                            {{10, -10}, {-9, 4}, {-9, 34}},
+                            {{-10, 60}, {4, 86}, {22, 96}}});
 }
 
 QPainterPath scallopedBand(const QPainterPath& edge, int feathers, qreal depth) {
