@@ -49,18 +49,10 @@ std::u16string composeInOrder(const Saying& saying, const std::optional<float>& 
 }
 
 // Every saying but the first flashes past before the composed text each pass.
-void flickerEndingOn(std::u16string_view composed, TextSink& Mbox) {
-    std::array<std::u16string_view, SayingCatalogue::Count> pass{};
-    for (int number = SayingCatalogue::Count; number >= 2; --number) {
-        pass[static_cast<std::size_t>(SayingCatalogue::Count - number)] =
-            SayingCatalogue::saying(number).FullText;
-    }
+FlickerPass passEndingOn(std::u16string_view composed) {
+    FlickerPass pass = descendingPass();
     pass.back() = composed;
-    for (int count = 1; count <= FlickerPasses; ++count) {
-        for (const auto text : pass) {
-            Mbox.write(text);
-        }
-    }
+    return pass;
 }
 
 } // namespace
@@ -74,11 +66,8 @@ void ScrambleSaying(const std::optional<float>& SayingNumber, RandomSource& rand
         Mbox.write(saying.FullText);
     }
     Mbox.write(composed);
-    flickerEndingOn(composed, Mbox);
-    commands.enableGo();
-    if (!Mbox.text().empty()) {
-        commands.enableCopyit();
-    }
+    flicker(passEndingOn(composed), Mbox);
+    enableCommands(Mbox, commands);
 }
 
 } // namespace murmurine
