@@ -8,10 +8,12 @@ namespace murmurine {
 
 bool QtClipboardService::putPlainText(const QString& text) {
     QClipboard* clipboard = QGuiApplication::clipboard();
-    clipboard->clear();
+    // One operation: setting replaces, and so clears, what was there. A clear
+    // of its own would leave the clipboard without an owner for an instant, and
+    // a clipboard manager takes it back then and has the program's claim refused.
     clipboard->setText(text);
     // Reading back is the only way to learn that the display refused the
-    // selection, e.g. because another program would not let go of it.
+    // selection.
     return clipboard->text() == text;
 }
 

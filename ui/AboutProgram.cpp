@@ -3,10 +3,11 @@
 #include "AboutPicture.h"
 #include "Art.h"
 #include "ClassicFont.h"
+#include "CommandButton.h"
 #include "Twips.h"
+#include "WindowAccessibility.h"
 
 #include <QLabel>
-#include <QPushButton>
 
 namespace murmurine {
 
@@ -18,9 +19,13 @@ const QColor labelText(255, 255, 255);
 } // namespace
 
 AboutProgram::AboutProgram(QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      Command1(new QPushButton(tr("Ok"), this)), Label1(new QLabel(this)),
+    // A plain window, not a dialog: Qt makes a dialog without a parent
+    // transient for the whole program, and window managers then keep it
+    // above the main window, which it would hide.
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      Command1(new CommandButton(tr("Ok"), this)), Label1(new QLabel(this)),
       Image1(new AboutPicture(art::aboutPicture(devicePixelRatioF()), this)) {
+    presentWindowsToAssistiveTechnology();
     setObjectName(QStringLiteral("AboutProgram"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("About This Program"));
@@ -29,12 +34,10 @@ AboutProgram::AboutProgram(QWidget* parent)
     palette.setColor(QPalette::Window, background);
     setPalette(palette);
     setAutoFillBackground(true);
-    setGeometry(QRect(pointFromTwips(1296, 1800), rectFromTwips(0, 0, 7536, 4512).size()));
-    setFixedSize(size());
+    setFixedSize(rectFromTwips(0, 0, 7536, 4512).size());
 
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(rectFromTwips(7020, 4080, 510, 390));
-    Command1->setAutoDefault(false);
     Command1->setAccessibleDescription(tr("Close the About window"));
     connect(Command1, &QPushButton::clicked, this, &AboutProgram::Command1_Click);
 

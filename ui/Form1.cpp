@@ -4,19 +4,22 @@
 #include "Art.h"
 #include "ClassicFont.h"
 #include "ClipboardService.h"
+#include "CommandButton.h"
 #include "ExactPlainText.h"
 #include "MessageBoxService.h"
+#include "ReadableText.h"
+#include "SayingBox.h"
 #include "SayingGenerator.h"
 #include "SayingScrambler.h"
 #include "Twips.h"
+#include "WindowAccessibility.h"
+#include "WindowPlacement.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QLabel>
-#include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
-#include <QTextEdit>
-#include <QTextOption>
 
 namespace murmurine {
 
@@ -28,11 +31,9 @@ const QColor generateGreen(0, 255, 0);
 
 QPushButton* makeButton(const QString& name, const QString& caption, const QRect& geometry,
                         QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
+    auto* button = new CommandButton(caption, parent);
     button->setObjectName(name);
     button->setGeometry(geometry);
-    // No button is the default: Enter has no window-wide meaning.
-    button->setAutoDefault(false);
     return button;
 }
 
@@ -42,17 +43,19 @@ void setColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour) 
     widget.setPalette(palette);
 }
 
-void configureSayingBox(QTextEdit& box) {
-    box.setAcceptRichText(false);
-    box.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    box.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    box.setLineWrapMode(QTextEdit::WidgetWidth);
-    // Set on the document, not on a paragraph: every setPlainText drops
-    // per-paragraph alignment.
-    QTextOption option = box.document()->defaultTextOption();
-    option.setAlignment(Qt::AlignHCenter);
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    box.document()->setDefaultTextOption(option);
+// The system's text colour for role, unless it does not read on the
+// widget's fixed background: a dark theme's light text on a light colour.
+void keepReadable(QWidget& widget, QPalette::ColorRole textRole, QPalette::ColorRole backRole) {
+    const QColor system = QApplication::palette(&widget).color(textRole);
+    setColour(widget, textRole, readableTextOn(widget.palette().color(backRole), system));
+}
+
+// The window manager's frame around a shown window; About gets the same kind.
+QMargins frameMargins(const QWidget& window) {
+    const QRect frame = window.frameGeometry();
+    const QRect client = window.geometry();
+    return {client.left() - frame.left(), client.top() - frame.top(),
+            frame.right() - client.right(), frame.bottom() - client.bottom()};
 }
 
 } // namespace
@@ -63,7 +66,7 @@ Form1::Form1(RandomSource& random, ClipboardService& clipboard, MessageBoxServic
       clipboard_(clipboard), messages_(messages),
       Label2(new QLabel(tr("Scramble this Dovelet"), this)),
       Go(makeButton(QStringLiteral("Go"), tr("Go"), rectFromTwips(2325, 180, 465, 300), this)),
-      Mbox(new QTextEdit(this)),
+      Mbox(new SayingBox(this)),
       Command1(makeButton(QStringLiteral("Command1"), tr("Generate a Dovelet"),
                           rectFromTwips(45, 2010, 2460, 405), this)),
       Copyit(makeButton(QStringLiteral("Copyit"), tr("Copy"), rectFromTwips(3645, 2085, 735, 315),
@@ -73,6 +76,7 @@ Form1::Form1(RandomSource& random, ClipboardService& clipboard, MessageBoxServic
       Exitme(makeButton(QStringLiteral("Exitme"), tr("Exit"), rectFromTwips(5655, 2085, 735, 315),
                         this)),
       mboxSink_(*Mbox), commandSink_(*Go, *Copyit) {
+    presentWindowsToAssistiveTechnology();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(tr("The Murmurine"));
     setWindowIcon(art::windowIcon());
@@ -107,7 +111,6 @@ void Form1::buildControls() {
 
     Mbox->setObjectName(QStringLiteral("Mbox"));
     Mbox->setGeometry(rectFromTwips(165, 675, 5835, 1200));
-    configureSayingBox(*Mbox);
     Mbox->setAccessibleName(tr("Dovelet"));
     Mbox->setAccessibleDescription(
         tr("The saying on show. You may edit it; Copy puts exactly this text on the clipboard."));
@@ -120,6 +123,12 @@ void Form1::buildControls() {
     about->setAccessibleDescription(tr("Open the About window"));
     Exitme->setAccessibleDescription(tr("End the program"));
     Copyit->setEnabled(false);
+    keepCaptionsReadable();
+}
+
+void Form1::keepCaptionsReadable() {
+    keepReadable(*Label2, QPalette::WindowText, QPalette::Window);
+    keepReadable(*Command1, QPalette::ButtonText, QPalette::Button);
 }
 
 void Form1::setTabOrderAndFocus() {
@@ -143,6 +152,15 @@ void Form1::connectHandlers() {
     // Exit is the window's cancel button: Esc clicks it from any control.
     auto* cancel = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(cancel, &QShortcut::activated, Exitme, &QPushButton::click);
+}
+
+void Form1::changeEvent(QEvent* event) {
+    // A theme switched while the program runs changes the system's colours.
+    if (event->type() == QEvent::ApplicationPaletteChange ||
+        event->type() == QEvent::PaletteChange) {
+        keepCaptionsReadable();
+    }
+    QWidget::changeEvent(event);
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
@@ -169,14 +187,18 @@ void Form1::Copyit_Click() {
         messages_.inform(this,
                          tr(" Your Dovelets phrase has been copied to the Windows Clip Board."));
     } else {
-        messages_.warn(this, tr("The Dovelet could not be copied: another program is holding the "
-                                "clipboard. Please try Copy again."));
+        messages_.warn(this,
+                       tr("The Dovelet could not be put on the clipboard. Please try Copy again."));
     }
 }
 
 void Form1::about_Click() {
     if (aboutProgram_ == nullptr) {
         aboutProgram_ = new AboutProgram;
+        // About is modeless: beside this window, both stay in sight.
+        aboutProgram_->move(besideOf(frameGeometry(),
+                                     aboutProgram_->size().grownBy(frameMargins(*this)),
+                                     screen()->availableGeometry()));
     }
     aboutProgram_->show();
     aboutProgram_->raise();

@@ -10,7 +10,6 @@
 
 class QLabel;
 class QPushButton;
-class QTextEdit;
 
 namespace murmurine {
 
@@ -18,6 +17,7 @@ class AboutProgram;
 class ClipboardService;
 class MessageBoxService;
 class RandomSource;
+class SayingBox;
 
 // The main window: the saying box, its commands and the one saying number
 // that tells a scramble which saying is on show.
@@ -33,6 +33,7 @@ public:
     [[nodiscard]] AboutProgram* aboutWindow() const;
 
 protected:
+    void changeEvent(QEvent* event) override;
     // A close request from the window manager ends the program, as Exit does.
     void closeEvent(QCloseEvent* event) override;
 
@@ -40,6 +41,7 @@ private:
     void buildControls();
     void setTabOrderAndFocus();
     void connectHandlers();
+    void keepCaptionsReadable();
 
     void Form_Load();
     void Command1_Click();
@@ -54,7 +56,7 @@ private:
 
     QLabel* Label2;
     QPushButton* Go;
-    QTextEdit* Mbox;
+    SayingBox* Mbox;
     QPushButton* Command1;
     QPushButton* Copyit;
     QPushButton* about;

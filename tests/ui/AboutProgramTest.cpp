@@ -90,13 +90,31 @@ TEST_F(AboutWindow, IsLaidOutAsDefinedWithOkFocused) {
     EXPECT_EQ(QApplication::focusWidget(), about->findChild<QWidget*>("Command1"));
 }
 
-TEST_F(AboutWindow, ClicksOnThePictureAndTextDoNothing) {
+// The picture takes no input, but is still drawn in its own colours.
+TEST_F(AboutWindow, ThePictureIsDisabledAndTheTextTakesNoFocus) {
     AboutProgram* about = open();
-    QTest::mouseClick(about->findChild<QWidget*>("Image1"), Qt::LeftButton);
-    QTest::mouseClick(about->findChild<QWidget*>("Label1"), Qt::LeftButton);
-    processDeferredDeletes();
+    about->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(about));
+    auto* picture = about->findChild<QWidget*>("Image1");
+    auto* label = about->findChild<QLabel*>("Label1");
+    EXPECT_FALSE(picture->isEnabled());
+    EXPECT_EQ(label->focusPolicy(), Qt::NoFocus);
+
+    const QPoint onThePicture = picture->mapTo(about, picture->rect().center());
+    EXPECT_EQ(about->childAt(onThePicture), picture);
+    QTest::mouseClick(about, Qt::LeftButton, Qt::NoModifier, onThePicture);
+    QTest::mouseClick(label, Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), about->findChild<QWidget*>("Command1"));
+    EXPECT_EQ(label->text(), aboutText);
     EXPECT_EQ(window.aboutWindow(), about);
-    EXPECT_TRUE(about->isVisible());
+}
+
+// A plain window: a parentless dialog would be kept above the main window.
+TEST_F(AboutWindow, IsAWindowOfItsOwnNotADialog) {
+    AboutProgram* about = open();
+    EXPECT_EQ(about->windowType(), Qt::Window);
+    EXPECT_EQ(about->parentWidget(), nullptr);
+    EXPECT_FALSE(about->isModal());
 }
 
 } // namespace

@@ -55,5 +55,32 @@ INSTANTIATE_TEST_SUITE_P(
                info.param.control;
     });
 
+using AccessibleWindows = MainWindowFixture;
+
+// A screen reader announces windows, and reads their titles, only for what
+// presents itself as a window.
+TEST_F(AccessibleWindows, BothArePresentedAsWindowsNamedByTheirTitles) {
+    QTest::mouseClick(&button("about"), Qt::LeftButton);
+    const std::pair<QWidget*, QString> windows[] = {
+        {&window, QStringLiteral("The Murmurine")},
+        {window.aboutWindow(), QStringLiteral("About This Program")}};
+    for (const auto& [widget, title] : windows) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->role(), QAccessible::Window) << title.toStdString();
+        EXPECT_EQ(accessible->text(QAccessible::Name), title);
+        EXPECT_GE(accessible->childCount(), 3) << title.toStdString();
+    }
+    delete window.aboutWindow();
+}
+
+// Other top-level widgets, such as the message box, keep what Qt gives them.
+TEST(AccessibleWindowsOnly, LeavesOtherWindowsAlone) {
+    QWidget plain;
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&plain);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_NE(accessible->role(), QAccessible::Window);
+}
+
 } // namespace
 } // namespace murmurine::testing

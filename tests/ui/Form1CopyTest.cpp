@@ -74,9 +74,40 @@ TEST_F(CopyingWindow, ARefusedCopyWarnsAndChangesNothing) {
 
     EXPECT_TRUE(messages.informed.isEmpty());
     ASSERT_EQ(messages.warned.size(), 1);
-    EXPECT_TRUE(messages.warned.front().contains(QStringLiteral("could not be copied")));
+    EXPECT_EQ(messages.warned.front(),
+              "The Dovelet could not be put on the clipboard. Please try Copy again.");
     EXPECT_EQ(other.findChild<QTextEdit*>("Mbox")->toPlainText().toStdU16String(), fullText(6));
     EXPECT_TRUE(other.findChild<QPushButton*>("Copyit")->isEnabled());
+}
+
+// Shift+Enter makes a line separator inside the paragraph; other programs
+// know only the line feed.
+TEST_F(CopyingWindow, ALineBreakWithinAParagraphIsCopiedAsALineFeed) {
+    generate(10);
+    Mbox().setFocus();
+    Mbox().selectAll();
+    typeInto(Mbox(), QStringLiteral("hold"));
+    QTest::keyClick(&Mbox(), Qt::Key_Return, Qt::ShiftModifier);
+    typeInto(Mbox(), QStringLiteral("me"));
+    ASSERT_TRUE(Mbox().document()->toRawText().contains(QChar::LineSeparator));
+    copy();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "hold\nme");
+}
+
+// A clipboard manager that takes the clipboard back the moment the program
+// sets it: the copy did not reach the clipboard, and the service says so.
+TEST(ClipboardReadBack, ReportsACopyTheClipboardDoesNotHold) {
+    QClipboard* systemClipboard = QGuiApplication::clipboard();
+    const auto takeBack = QObject::connect(systemClipboard, &QClipboard::dataChanged, [&] {
+        if (systemClipboard->text() != QStringLiteral("the manager's")) {
+            systemClipboard->setText(QStringLiteral("the manager's"));
+        }
+    });
+    QtClipboardService service;
+    const bool held = service.putPlainText(QStringLiteral("a Dovelet"));
+    QObject::disconnect(takeBack);
+    EXPECT_FALSE(held);
+    EXPECT_TRUE(service.putPlainText(QStringLiteral("a Dovelet")));
 }
 
 // The real message box: modal, plain, titled with the program's name.

@@ -1,0 +1,107 @@
+#include "MainWindowFixture.h"
+#include "ReadableText.h"
+
+#include <QLabel>
+
+namespace murmurine::testing {
+namespace {
+
+// A dark theme as Debian's qt6ct "darker" scheme sets it: light text.
+QPalette darkPalette() {
+    QPalette dark(QColor(53, 53, 53));
+    dark.setColor(QPalette::WindowText, QColor(240, 240, 240));
+    dark.setColor(QPalette::ButtonText, QColor(255, 255, 255));
+    dark.setColor(QPalette::Text, QColor(255, 255, 255));
+    dark.setColor(QPalette::Base, QColor(42, 42, 42));
+    return dark;
+}
+
+// A caption on a fixed light background, and the roles it is painted with.
+struct Caption {
+    const char* control;
+    QPalette::ColorRole text;
+    QPalette::ColorRole background;
+};
+
+const Caption captions[] = {{"Label2", QPalette::WindowText, QPalette::Window},
+                            {"Command1", QPalette::ButtonText, QPalette::Button}};
+
+class ThemedWindow : public MainWindowFixture {
+protected:
+    void TearDown() override { QApplication::setPalette(lightPalette); }
+
+    double contrastOf(const Caption& caption) {
+        const QPalette painted = window.findChild<QWidget*>(caption.control)->palette();
+        return contrastRatio(painted.color(caption.text), painted.color(caption.background));
+    }
+    QColor textOf(const Caption& caption) {
+        return window.findChild<QWidget*>(caption.control)->palette().color(caption.text);
+    }
+    void expectReadable() {
+        for (const Caption& caption : captions) {
+            EXPECT_GE(contrastOf(caption), 4.5) << caption.control;
+        }
+    }
+    void expectSystemColours() {
+        for (const Caption& caption : captions) {
+            EXPECT_EQ(textOf(caption), lightPalette.color(caption.text)) << caption.control;
+        }
+    }
+
+    const QPalette lightPalette = QApplication::palette();
+};
+
+TEST_F(ThemedWindow, LightThemeKeepsTheSystemTextColours) {
+    expectSystemColours();
+}
+
+TEST_F(ThemedWindow, SwitchingToADarkThemeKeepsTheCaptionsReadable) {
+    QApplication::setPalette(darkPalette());
+    expectReadable();
+    QApplication::setPalette(lightPalette);
+    expectSystemColours();
+}
+
+TEST(DarkThemeAtStart, CaptionsAreReadableFromTheFirstPaint) {
+    const QPalette light = QApplication::palette();
+    QApplication::setPalette(darkPalette());
+    {
+        FixedRandomSource random(0.0f);
+        QtClipboardService clipboard;
+        RecordingMessageBoxes messages;
+        Form1 window(random, clipboard, messages);
+        for (const Caption& caption : captions) {
+            const QPalette painted = window.findChild<QWidget*>(caption.control)->palette();
+            EXPECT_GE(contrastRatio(painted.color(caption.text), painted.color(caption.background)),
+                      4.5)
+                << caption.control;
+        }
+    }
+    QApplication::setPalette(light);
+}
+
+struct ContrastCase {
+    QColor first;
+    QColor second;
+    double ratio;
+};
+
+TEST(ContrastRatio, MatchesWcagReferenceValues) {
+    const ContrastCase cases[] = {{Qt::black, Qt::white, 21.0},
+                                  {Qt::white, Qt::white, 1.0},
+                                  {QColor(255, 255, 255), QColor(0, 255, 0), 1.37},
+                                  {QColor(255, 255, 255), QColor(255, 192, 192), 1.55},
+                                  {QColor(0, 0, 0), QColor(255, 192, 192), 13.55}};
+    for (const auto& [first, second, ratio] : cases) {
+        EXPECT_NEAR(contrastRatio(first, second), ratio, 0.01) << first.name().toStdString();
+        EXPECT_NEAR(contrastRatio(second, first), ratio, 0.01) << second.name().toStdString();
+    }
+}
+
+TEST(ReadableText, FallsBackToBlackOnlyWhereThePreferredColourDoesNotRead) {
+    EXPECT_EQ(readableTextOn(QColor(0, 255, 0), Qt::white), QColor(Qt::black));
+    EXPECT_EQ(readableTextOn(QColor(255, 192, 192), QColor(40, 40, 160)), QColor(40, 40, 160));
+}
+
+} // namespace
+} // namespace murmurine::testing
