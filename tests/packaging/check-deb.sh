@@ -1,41 +1,47 @@
 #!/usr/bin/env bash
-# Builds the Debian package from a configured build and reads it back: the
-# files must sit under /usr and the dependencies must bring in Qt, or the
-# package installs a program that cannot start.
-# Usage: check-deb.sh BUILD_DIR VERSION BINDIR DATADIR DOCDIR APP_ID
+# Reads the built Debian package back: the files must sit under /usr, the
+# dependencies must bring in Qt, and the launcher must name the program where
+# the package puts it, or the package installs a program that cannot start.
+# Usage: check-deb.sh DEB_DIR VERSION GAMESDIR DATADIR DOCDIR MANDIR APP_ID
 set -euo pipefail
-build=$1 version=$2
+deb_dir=$1 version=$2 gamesdir=$3 datadir=$4 docdir=$5 mandir=$6 app_id=$7
 source "$(dirname "$0")/expected-files.sh"
 
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
-cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" >/dev/null
-
 arch=$(dpkg --print-architecture)
-deb=$out/murmurine_${version}_$arch.deb
-[ -f "$deb" ] || { echo "no $(basename "$deb") in:" >&2; ls "$out" >&2; exit 1; }
+deb=$deb_dir/murmurine_${version}_$arch.deb
+[ -f "$deb" ] || { echo "no $(basename "$deb") in:" >&2; ls "$deb_dir" >&2; exit 1; }
 
 failures=0
+fail() {
+    echo "$*" >&2
+    failures=$((failures + 1))
+}
 field() {
     local value
     value=$(dpkg-deb -f "$deb" "$1")
-    if ! grep -Eq "$2" <<<"$value"; then
-        echo "$1: '$value' does not match /$2/" >&2
-        failures=$((failures + 1))
-    fi
+    grep -Eq "$2" <<<"$value" || fail "$1: '$value' does not match /$2/"
 }
 field Package '^murmurine$'
 field Version "^${version//./\\.}$"
 field Architecture "^$arch$"
+field Section '^games$'
 field Depends '(^|, )libqt6widgets6( |,|$)'
 field Depends '(^|, )libc6( |,|$)'
+field Recommends '^qt6-wayland$'
 
 listing=$(dpkg-deb -c "$deb")
-diff -u --label expected <(expected_files "$3" "$4" "$5" "$6" | sed 's|^|usr/|') \
-    --label packaged <(awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6 }' <<<"$listing" | LC_ALL=C sort) \
-    || failures=$((failures + 1))
-if ! grep -Eq '^-rwxr-xr-x root/root .* \./usr/'"$3"'/murmurine$' <<<"$listing"; then
-    echo "usr/$3/murmurine is not an executable owned by root" >&2
-    failures=$((failures + 1))
-fi
+diff -u --label expected <(expected_files "$gamesdir" "$datadir" "$docdir" "$mandir" "$app_id" | sed 's|^|usr/|') \
+    --label packaged <(awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6 }' <<<"$listing" | LC_ALL=C sort) ||
+    fail "the package holds other files than expected"
+grep -Eq '^-rwxr-xr-x root/root .* \./usr/'"$gamesdir"'/murmurine$' <<<"$listing" ||
+    fail "usr/$gamesdir/murmurine is not an executable owned by root"
+
+packaged() { dpkg-deb --fsys-tarfile "$deb" | tar -xO "./usr/$1"; }
+exec_line=$(packaged "$datadir/applications/$app_id.desktop" | grep '^Exec=')
+[ "$exec_line" = "Exec=/usr/$gamesdir/murmurine" ] ||
+    fail "the desktop entry has '$exec_line', not the packaged program's path"
+# dpkg reads a package's version from its changelog when it is rebuilt.
+changelog_version=$(packaged "$docdir/changelog.gz" | gzip -dc | sed -n '1s/^murmurine (\([^)]*\)).*/\1/p')
+[ "$changelog_version" = "$version" ] ||
+    fail "the changelog's latest entry is for '$changelog_version', the package is $version"
 exit $((failures > 0))

@@ -1,10 +1,13 @@
 # Prints, sorted, every file an install must produce, relative to its prefix.
-# Usage: expected_files BINDIR DATADIR DOCDIR APP_ID
+# Usage: expected_files GAMESDIR DATADIR DOCDIR MANDIR APP_ID
 expected_files() {
-    local bindir=$1 datadir=$2 docdir=$3 app_id=$4 size
+    local gamesdir=$1 datadir=$2 docdir=$3 mandir=$4 app_id=$5 size
     {
-        echo "$bindir/murmurine"
-        echo "$docdir/LICENSE"
+        echo "$gamesdir/murmurine"
+        echo "$docdir/README.md"
+        echo "$docdir/changelog.gz"
+        echo "$docdir/copyright"
+        echo "$mandir/man6/murmurine.6.gz"
         echo "$datadir/applications/$app_id.desktop"
         echo "$datadir/metainfo/$app_id.metainfo.xml"
         for size in 16 24 32 48 64 128 256; do
