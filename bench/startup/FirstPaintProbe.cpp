@@ -12,8 +12,8 @@ namespace murmurine::bench {
 
 namespace {
 
-// On Linux the steady clock is CLOCK_MONOTONIC, the clock the runner reads
-// with time.monotonic_ns() before the spawn.
+// The steady clock, which the start-up benchmark also reads before the spawn:
+// the two processes compare instants on one clock (CLOCK_MONOTONIC on Linux).
 long long monotonicNanoseconds() {
     const auto sinceBoot = std::chrono::steady_clock::now().time_since_epoch();
     return static_cast<long long>(

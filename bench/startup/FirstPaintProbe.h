@@ -7,7 +7,7 @@ class QWidget;
 namespace murmurine::bench {
 
 // Prints the CLOCK_MONOTONIC instant, in nanoseconds, at which a window is
-// first painted, then ends the event loop. A runner that reads the same clock
+// first painted, then ends the event loop. A benchmark that reads the same clock
 // just before spawning the program learns how long the window took to appear.
 class FirstPaintProbe final : public QObject {
 public:
