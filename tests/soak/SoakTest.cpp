@@ -25,6 +25,18 @@ namespace {
 
 constexpr int cycles = 2000;
 constexpr int warmUpCycles = 100;
+// Measured growth is 0 kB; a leak of a few hundred bytes a cycle would pass it.
+constexpr long growthLimitKilobytes = 1024;
+
+// AddressSanitizer keeps freed blocks in quarantine, so the process grows
+// without a leak; there LeakSanitizer does the watching instead.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool residentMemoryIsMeaningful = false;
+#elif defined(__has_feature)
+constexpr bool residentMemoryIsMeaningful = !__has_feature(address_sanitizer);
+#else
+constexpr bool residentMemoryIsMeaningful = true;
+#endif
 
 // Peak resident memory of this process so far, in kB.
 long peakResidentKilobytes() {
@@ -113,6 +125,10 @@ TEST_F(Soak, ThousandsOfCyclesLeaveTheProgramIntact) {
               << " kB\n";
     RecordProperty("peak_kB_after_warm_up", static_cast<int>(afterWarmUp));
     RecordProperty("peak_kB_at_end", static_cast<int>(atEnd));
+    ASSERT_GT(afterWarmUp, 0) << "no peak memory figure in /proc/self/status";
+    if (residentMemoryIsMeaningful) {
+        EXPECT_LE(atEnd - afterWarmUp, growthLimitKilobytes);
+    }
 }
 
 } // namespace
