@@ -30,8 +30,8 @@ void timeFlicker(benchmark::State& state, FlickerStage& stage, Click&& click, Wr
     int pair = 0;
     for (auto _ : state) {
         const auto texts = writes();
-        const auto [murmurine, floor] = runPair<double>(
-            pair++, click, [&] { return stage.timeFloorWrites(texts); });
+        const auto [murmurine, floor] =
+            runPair<double>(pair++, click, [&] { return stage.timeFloorWrites(texts); });
         if (!stage.showSameText()) {
             state.SkipWithError("the window and the floor ended on different texts");
             return;
