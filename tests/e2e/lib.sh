@@ -12,6 +12,8 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/murmurine-e2e.XXXXXX")
 mkdir -m 700 "$work/runtime"
 xvfb_pid=
 app_pid=
+# Other programs a test runs beside this one, ended with it.
+helper_pids=()
 
 # Every wait gives up by itself, so a hung step fails with a message that
 # names it, well before ctest kills the whole test without one.
@@ -38,11 +40,13 @@ fail() {
 cleanup() {
     local status=$?
     if [ -n "$app_pid" ]; then kill "$app_pid" 2>/dev/null || true; fi
+    if [ "${#helper_pids[@]}" -gt 0 ]; then kill "${helper_pids[@]}" 2>/dev/null || true; fi
     if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
     wait
     if [ "$status" -ne 0 ] && [ -s "$work/app.log" ]; then
         sed 's/^/murmurine: /' "$work/app.log" >&2
     fi
+    if [ "$status" -ne 0 ]; then show_helper_logs; fi
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -138,6 +142,50 @@ read_clipboard() {
 
 program_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
 
+# Succeeds once a window titled TITLE is shown or the program has ended.
+shown_or_ended() { program_ended || [ "$(count_shown "$1")" -gt 0 ]; }
+
+# Waits for the window titled TITLE with which the program answers STEP, and
+# puts its id in $answer; fails naming STEP and the exit status if the
+# program ends instead.
+await_answer() {
+    local step=$1 title=$2 status=0
+    poll "a window titled '$title' after $step" shown_or_ended "$title"
+    if program_ended; then
+        wait "$app_pid" || status=$?
+        app_pid=
+        fail "the program ended with status $status after $step"
+    fi
+    answer=$(shown_window "$title")
+}
+
+# Fails, naming STEP, unless the program is still there and handles input
+# after it: About opens, and its Ok closes it again.
+expect_running_after() {
+    # A click on a window that has just gone fails; the wait says why.
+    click_on "$main" "$about_button" 2>/dev/null || true
+    await_answer "$1" "$about_title"
+    click_on "$answer" "$about_ok_button"
+    wait_closed "$about_title"
+}
+
+# Puts the text of the saying box, as Copy gives it, in $pasted; fails naming
+# STEP if the program no longer answers.
+read_box_after() {
+    click_on "$main" "$copy_button" 2>/dev/null || true
+    await_answer "$1" "$note_title"
+    note=$answer
+    read_clipboard
+    dismiss_note
+}
+
+# Replaces the whole text of the saying box with TEXT, typed.
+type_into_box() {
+    click_on "$main" "$saying_box"
+    press_key "$main" ctrl+a
+    xdotool type "$1"
+}
+
 # Waits for the program to end and fails unless its exit status is 0.
 expect_clean_exit() {
     poll "the program to end" program_ended
@@ -181,4 +229,64 @@ is_scramble_of() {
         [ "$2" = "$lead$s1$join1$s2$join2$s3$tail" ] && return 0
     done
     return 1
+}
+
+# Starts "$@" beside the program, for the rest of the test; its output goes
+# to $work/helper-NAME.log.
+start_helper() {
+    local name=$1
+    shift
+    "$@" >"$work/helper-$name.log" 2>&1 &
+    helper_pids+=("$!")
+}
+
+show_helper_logs() {
+    local log name
+    for log in "$work"/helper-*.log; do
+        [ -s "$log" ] || continue
+        name=${log##*/helper-}
+        sed "s/^/${name%.log}: /" "$log" >&2
+    done
+}
+
+# A session bus of the test's own, for desktop programs that need one; the
+# programs it starts on demand end when it does.
+start_session_bus() {
+    start_helper session-bus dbus-daemon --session --nofork --print-address=3 3>"$work/bus"
+    poll "the session bus to open" test -s "$work/bus"
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
+    export DBUS_SESSION_BUS_ADDRESS
+}
+
+# Prints the id of the window that owns the X selection SELECTION, 0 if none.
+selection_owner() { python3 "$here/x-selection.py" owner "$1"; }
+
+selection_owned() { [ "$(selection_owner "$1")" != 0 ]; }
+
+# Succeeds if the owner of SELECTION offers the target TYPE.
+offers_target() {
+    local targets
+    targets=$(timeout "$wait_limit" xclip -o -selection "$1" -t TARGETS 2>/dev/null) || return 1
+    grep -qxF "$2" <<<"$targets"
+}
+
+# Another program offers the bytes of FILE on SELECTION as its one target
+# TYPE, until something else takes the selection.
+offer_file() {
+    local selection=$1 type=$2 file=$3
+    start_helper "xclip-$selection" xclip -quiet -selection "$selection" -t "$type" -i "$file"
+    poll "another program to offer $type on $selection" offers_target "$selection" "$type"
+}
+
+# As offer_file, with TEXT as UTF-8 text.
+offer_text() {
+    printf '%s' "$2" >"$work/offered"
+    start_helper "xclip-$1" xclip -quiet -selection "$1" -i "$work/offered"
+    poll "another program to offer the text on $1" offers_text "$1" "$2"
+}
+
+offers_text() {
+    local text
+    text=$(timeout "$wait_limit" xclip -o -selection "$1" 2>/dev/null && printf x) || return 1
+    [ "${text%x}" = "$2" ]
 }

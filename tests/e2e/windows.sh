@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# The windows are where and as large as their fixed layouts need, and About
-# is one window: clicking About while it is open brings it to the front
-# rather than opening another, and Ok closes it for good.
+# The windows are where and as large as their fixed layouts need, About
+# beside the main window rather than over it (below it here: the screen has
+# no room on its right), and About is one window: clicking About while it is
+# open brings it to the front rather than opening another, and Ok closes it
+# for good.
 # Usage: windows.sh MURMURINE
 set -euo pipefail
 source "$(dirname "$0")/lib.sh" "$1"
@@ -22,9 +24,10 @@ expect_geometry "$main" "110 161 436 166"
 for round in opened reopened; do
     click_on "$main" "$about_button"
     about=$(shown_window "$about_title")
-    expect_geometry "$about" "86 120 502 301"
+    expect_geometry "$about" "110 335 502 301"
     for click in second third; do
-        # About covers the whole main window: lift the main one to reach its button.
+        # Both windows can be reached as they are; the main one is lifted only
+        # so that About coming to the front is the click's doing.
         xdotool windowraise "$main"
         poll "the main window to come to the front" in_front "The Murmurine"
         click_on "$main" "$about_button"

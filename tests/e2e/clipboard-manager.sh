@@ -1,0 +1,137 @@
+#!/usr/bin/env bash
+# Copy under the clipboard managers of Debian's desktops. Each of twenty
+# copies of an edited text is confirmed and is what another program pastes,
+# even though the managers take over the clipboard whenever it is left
+# without an owner. Then, with xfsettingsd there to take the hand-off, the
+# last copy outlives the program. The counts and the time the program took
+# to end are printed for the record; the time is not judged.
+# Usage: clipboard-manager.sh MURMURINE MANAGER...
+#   MANAGER: xfsettingsd, xfce4-clipman or parcellite, started in this order.
+set -euo pipefail
+source "$(dirname "$0")/lib.sh" "$1"
+shift
+managers=("$@")
+under="under ${managers[*]}"
+copies=20
+
+# The managers keep their settings and history in a home of the test's own.
+user=$work/user
+export HOME=$user/home XDG_CONFIG_HOME=$user/config XDG_DATA_HOME=$user/data \
+    XDG_CACHE_HOME=$user/cache XDG_STATE_HOME=$user/state XDG_RUNTIME_DIR=$work/runtime
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME"
+
+window_size() {
+    local WINDOW X Y WIDTH HEIGHT SCREEN
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    echo "${WIDTH}x$HEIGHT"
+}
+
+# The confirmation and the warning after a failed copy share their title;
+# they differ in text and icon, and so in size. The confirmation's size is
+# taken on a bare display, where nothing can come between the program and
+# the clipboard.
+measure_confirmation() {
+    start_program
+    click_on "$main" "$generate_button"
+    copy_saying
+    confirmation=$(window_size "$note")
+    read_clipboard
+    saying_number "$pasted" >/dev/null || fail "on a bare display Copy gave '$pasted', no saying"
+    dismiss_note
+    press_key "$main" Escape
+    expect_clean_exit
+}
+
+# Succeeds if, once the program that offered a text has gone, a manager
+# offers the text in its place.
+keeps_orphaned_text() {
+    local probe="probe $SECONDS" deadline
+    offer_text clipboard "$probe"
+    # Some managers look at the clipboard on a timer rather than on a change.
+    sleep 1
+    kill "${helper_pids[-1]}"
+    deadline=$((SECONDS + 3))
+    until offers_text clipboard "$probe"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.1
+    done
+}
+
+has_window_of_class() { xdotool search --class "$1" >/dev/null 2>&1; }
+
+start_manager() {
+    case $1 in
+    xfsettingsd)
+        start_helper xfsettingsd xfsettingsd --no-daemon
+        poll "xfsettingsd to open its window" has_window_of_class xfsettingsd
+        ;;
+    xfce4-clipman)
+        # Without a notification area it gives up after a minute.
+        start_helper trayer trayer
+        poll "trayer to serve as the notification area" selection_owned _NET_SYSTEM_TRAY_S0
+        start_helper xfce4-clipman xfce4-clipman
+        poll "xfce4-clipman to open its window" has_window_of_class xfce4-clipman
+        ;;
+    parcellite)
+        start_helper parcellite parcellite
+        poll "parcellite to keep a text whose owner has gone" keeps_orphaned_text
+        ;;
+    *) fail "no clipboard manager called '$1' is known" ;;
+    esac
+    started+=("$1")
+}
+
+# Copies TEXT from the box; adds one to $failed, saying why, unless the
+# confirmation is shown and another program pastes TEXT exactly.
+copy_and_check() {
+    local text=$1 shown got
+    made=$((made + 1))
+    type_into_box "$text"
+    click_on "$main" "$copy_button"
+    await_answer "Copy of '$text'" "$note_title"
+    note=$answer
+    shown=$(window_size "$note")
+    got=$(timeout "$wait_limit" xclip -o -selection clipboard && printf x) || got=
+    got=${got%x}
+    if [ "$shown" != "$confirmation" ]; then
+        echo "Copy of '$text': a box of $shown was shown, not the ${confirmation} confirmation" >&2
+        failed=$((failed + 1))
+    elif [ "$got" != "$text" ]; then
+        echo "Copy of '$text' was confirmed, but another program pasted '$got'" >&2
+        failed=$((failed + 1))
+    fi
+    dismiss_note
+}
+
+microseconds() { echo "${1//[!0-9]/}"; }
+
+start_display
+measure_confirmation
+start_session_bus
+started=()
+for manager in "${managers[@]}"; do start_manager "$manager"; done
+
+start_program
+click_on "$main" "$generate_button"
+made=0 failed=0
+for ((copy = 1; copy <= copies; copy++)); do
+    copy_and_check "Copy $copy of $copies $under"
+done
+
+[[ " ${started[*]} " == *" xfsettingsd "* ]] || start_manager xfsettingsd
+kept="Kept after the end, $under"
+copy_and_check "$kept"
+echo "Copies $under: $made made, $failed failed"
+xdotool windowfocus --sync "$main"
+begun=$EPOCHREALTIME
+xdotool key Escape
+expect_clean_exit
+took=$(($(microseconds "$EPOCHREALTIME") - $(microseconds "$begun")))
+printf 'Ending the program %s took %d.%03d s\n' "$under" $((took / 1000000)) $((took / 1000 % 1000))
+if [ -s "$work/app.log" ]; then
+    echo "The program said $under:"
+    sed 's/^/    /' "$work/app.log"
+fi
+[ "$failed" -eq 0 ] || fail "$failed of $made copies $under were not confirmed or not pasted back exactly"
+read_clipboard
+[ "$pasted" = "$kept" ] || fail "once the program had ended, the clipboard held '$pasted', not '$kept'"

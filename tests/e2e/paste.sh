@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# A paste into the saying box takes text only. With nothing on the clipboard
+# and the selection, as right after login, with an owner that offers only an
+# image, and with one that never answers, Ctrl+V, Shift+Insert and the middle
+# button leave the box as it was and the program running. Text from another
+# program arrives byte for byte, blanks and all.
+# Usage: paste.sh MURMURINE
+set -euo pipefail
+source "$(dirname "$0")/lib.sh" "$1"
+
+# A 1 x 1 picture in PNG.
+picture=$work/picture.png
+base64 -d >"$picture" <<<iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAIAAACQd1PeAAAADElEQVR4nGP439AAAASBAgCFVE/wAAAAAElFTkSuQmCC
+
+middle_click_in_box() {
+    local x y w h
+    read -r x y w h <<<"$saying_box"
+    xdotool mousemove --window "$main" $((x + w / 2)) $((y + h / 2)) click 2
+}
+
+# Tries every way to paste into the box, each followed by a check that the
+# program still answers; WHENCE says what was on offer.
+paste_every_way() {
+    click_on "$main" "$saying_box"
+    xdotool key ctrl+v
+    expect_running_after "Ctrl+V with $1"
+    click_on "$main" "$saying_box"
+    xdotool key shift+Insert
+    expect_running_after "Shift+Insert with $1"
+    middle_click_in_box
+    expect_running_after "a middle click with $1"
+}
+
+start_display
+for selection in CLIPBOARD PRIMARY; do
+    owner=$(selection_owner "$selection")
+    [ "$owner" = 0 ] || fail "window $owner owns $selection on a display that was just opened"
+done
+start_program
+click_on "$main" "$generate_button"
+paste_every_way "an empty clipboard and selection"
+read_box_after "the pastes from an empty clipboard"
+saying_number "$pasted" >/dev/null ||
+    fail "after the pastes from an empty clipboard the box holds '$pasted', which is none of the sayings"
+
+text='Für dich ♥ — ça va '
+offer_text clipboard "$text"
+click_on "$main" "$saying_box"
+xdotool key ctrl+a Delete ctrl+v
+read_box_after "Ctrl+V of a text from another program"
+[ "$pasted" = "$text" ] || fail "pasted '$text' into the emptied box, and Copy gave '$pasted'"
+
+offer_file clipboard image/png "$picture"
+offer_file primary image/png "$picture"
+paste_every_way "only a picture on offer"
+read_box_after "the pastes of a picture"
+[ "$pasted" = "$text" ] || fail "the box held '$text' before the pastes of a picture and '$pasted' after them"
+
+# The program waits for a silent owner only as long as its toolkit allows,
+# well within the wait for its answer.
+for selection in CLIPBOARD PRIMARY; do
+    start_helper "silent-$selection" python3 "$here/x-selection.py" hold "$selection"
+    poll "a silent program to hold $selection" grep -qsx held "$work/helper-silent-$selection.log"
+done
+paste_every_way "a clipboard owner that never answers"
+read_box_after "the pastes from an owner that never answers"
+[ "$pasted" = "$text" ] ||
+    fail "the box held '$text' before the pastes from a silent owner and '$pasted' after them"
