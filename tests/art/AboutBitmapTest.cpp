@@ -1,7 +1,6 @@
-#include "AboutScene.h"
 #include "BuiltArt.h"
 #include "PatchDrift.h"
-#include "Rasterise.h"
+#include "SvgImage.h"
 
 #include <QImage>
 
@@ -61,6 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Resources, AboutBitmap,
 
 TEST(AboutBitmapColours, SpendTheWholePaletteAndStayTrueToTheDrawing) {
     const QImage stored(QStringLiteral(":/art/about.bmp"));
+    const QImage drawn = svgImage(testing::drawing(QStringLiteral("about.svg")), stored.size());
     ASSERT_EQ(stored.format(), QImage::Format_Indexed8);
     std::set<uchar> used;
     for (int y = 0; y < stored.height(); ++y) {
@@ -69,7 +69,7 @@ TEST(AboutBitmapColours, SpendTheWholePaletteAndStayTrueToTheDrawing) {
     EXPECT_GT(used.size(), 200u) << "a dusk gradient needs most of the 256 entries";
 
     // A crude fixed palette drifts by several levels; a picked one, dithered, by well under one.
-    EXPECT_LT(testing::meanPatchDrift(stored, rasterise(aboutScene(), stored.size()), 4), 1.0);
+    EXPECT_LT(testing::meanPatchDrift(stored, drawn, 4), 1.0);
 }
 
 } // namespace

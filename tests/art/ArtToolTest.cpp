@@ -19,7 +19,8 @@ struct ToolRun {
 ToolRun runTool(const QStringList& arguments) {
     QProcess tool;
     tool.start(QStringLiteral(MURMURINE_ART_TOOL), arguments);
-    EXPECT_TRUE(tool.waitForFinished(-1));
+    constexpr int Limit = 120'000;
+    EXPECT_TRUE(tool.waitForFinished(Limit)) << "murmurine-art did not finish within 2 minutes";
     EXPECT_EQ(tool.exitStatus(), QProcess::NormalExit);
     return {tool.exitCode(), tool.readAllStandardError()};
 }
@@ -39,7 +40,10 @@ QStringList filesUnder(const QString& root) {
 TEST(ArtTool, DrawsTheSameBytesEveryRun) {
     QTemporaryDir out;
     ASSERT_TRUE(out.isValid());
-    ASSERT_EQ(runTool({out.path(), QStringLiteral(MURMURINE_APP_ID)}).exitCode, 0);
+    ASSERT_EQ(runTool({QStringLiteral(MURMURINE_DRAWINGS_DIR), out.path(),
+                       QStringLiteral(MURMURINE_APP_ID)})
+                  .exitCode,
+              0);
 
     const QStringList files = filesUnder(out.path());
     const qsizetype bitmaps = 3; // the About picture at 1× and 2×, the window icon
@@ -51,6 +55,15 @@ TEST(ArtTool, DrawsTheSameBytesEveryRun) {
                   testing::bytesOf(testing::builtArt(file)))
             << file.toStdString();
     }
+}
+
+TEST(ArtTool, NamesTheDrawingItCannotRead) {
+    QTemporaryDir empty;
+    QTemporaryDir out;
+    ASSERT_TRUE(empty.isValid() && out.isValid());
+    const ToolRun run = runTool({empty.path(), out.path(), QStringLiteral(MURMURINE_APP_ID)});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.errors.contains(".svg")) << run.errors.toStdString();
 }
 
 struct FailureCase {
@@ -73,10 +86,13 @@ TEST_P(ArtToolFailure, ExitsWithAReason) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ArtToolFailure,
                          ::testing::Values(FailureCase{"NoArguments", {}, 2},
-                                           FailureCase{
-                                               "NoApplicationId", {QStringLiteral("out")}, 2},
+                                           FailureCase{"NoApplicationId",
+                                                       {QStringLiteral(MURMURINE_DRAWINGS_DIR),
+                                                        QStringLiteral("out")},
+                                                       2},
                                            FailureCase{"OutputUnderAFile",
-                                                       {QStringLiteral(MURMURINE_ICO_FILE "/out"),
+                                                       {QStringLiteral(MURMURINE_DRAWINGS_DIR),
+                                                        QStringLiteral(MURMURINE_ICO_FILE "/out"),
                                                         QStringLiteral(MURMURINE_APP_ID)},
                                                        1}));
 

@@ -15,6 +15,11 @@ namespace murmurine::art::testing {
 // The sizes the icon theme and the packages rely on.
 inline constexpr std::array HicolorSizes{16, 24, 32, 48, 64, 128, 256};
 
+// One of the SVG drawings in the source tree the art is rendered from.
+inline QString drawing(const QString& name) {
+    return QDir(QStringLiteral(MURMURINE_DRAWINGS_DIR)).filePath(name);
+}
+
 inline QString builtArt(const QString& name) {
     return QDir(QStringLiteral(MURMURINE_ART_DIR)).filePath(name);
 }

@@ -1,4 +1,5 @@
 #include "BuiltArt.h"
+#include "SvgImage.h"
 
 #include <QImage>
 
@@ -39,6 +40,21 @@ TEST_P(HicolorIcon, IsDrawnAtItsOwnSizeOnAClearBackground) {
     const Coverage coverage = coverageOf(icon);
     EXPECT_GT(coverage.clear, 0);
     EXPECT_GT(coverage.solid, size * size / 4);
+}
+
+QImage rendered(const char* drawing, int size) {
+    return svgImage(testing::drawing(QString::fromLatin1(drawing)), QSize(size, size))
+        .convertToFormat(QImage::Format_ARGB32);
+}
+
+// Small icons need their own, simpler drawing: the full one shrunk to a
+// handful of pixels turns its dove to mud.
+TEST_P(HicolorIcon, IsRenderedFromTheDrawingMeantForItsSize) {
+    const int size = GetParam();
+    const bool small = size <= 32;
+    const QImage icon = QImage(hicolorPng(size)).convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(icon, rendered(small ? "icon-small.svg" : "icon.svg", size));
+    EXPECT_NE(icon, rendered(small ? "icon.svg" : "icon-small.svg", size));
 }
 
 // The window icon's larger sizes are the installed icons themselves.

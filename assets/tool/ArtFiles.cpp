@@ -1,0 +1,108 @@
+#include "ArtFiles.h"
+
+#include "IcoFile.h"
+#include "Quantise.h"
+#include "SvgImage.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <array>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace murmurine::art {
+
+namespace {
+
+constexpr std::array HicolorSizes{16, 24, 32, 48, 64, 128, 256};
+constexpr std::array IcoSizes{16, 32, 48, 256};
+// Up to this size the icon is the simpler drawing; above it, the full one.
+constexpr int LargestSmallIcon = 32;
+constexpr int WindowIconPixels = 32;
+constexpr int WindowIconColours = 16;
+const QSize AboutSize(450, 206);
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        throw std::runtime_error(
+            QStringLiteral("cannot write %1: %2").arg(path, file.errorString()).toStdString());
+    }
+}
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw std::runtime_error(
+            QStringLiteral("cannot read %1: %2").arg(path, file.errorString()).toStdString());
+    }
+    return file.readAll();
+}
+
+QByteArray encoded(const QImage& image, const char* format) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, format)) {
+        throw std::runtime_error(std::string("cannot encode an image as ") + format);
+    }
+    return bytes;
+}
+
+std::map<int, QByteArray> hicolorPngs(const QDir& sources) {
+    std::map<int, QByteArray> pngs;
+    for (const int size : HicolorSizes) {
+        const QString drawing = size <= LargestSmallIcon ? QStringLiteral("icon-small.svg")
+                                                         : QStringLiteral("icon.svg");
+        pngs[size] = encoded(svgImage(sources.filePath(drawing), QSize(size, size)), "PNG");
+    }
+    return pngs;
+}
+
+void writeIcons(const QDir& sources, const QDir& out, const QString& applicationId) {
+    const std::map<int, QByteArray> pngs = hicolorPngs(sources);
+    const QDir hicolor(out.filePath(QStringLiteral("icons/hicolor")));
+    for (const auto& [size, png] : pngs) {
+        writeFile(
+            hicolor.filePath(QStringLiteral("%1x%1/apps/%2.png").arg(size).arg(applicationId)),
+            png);
+    }
+    // Icon themes scale the full drawing themselves, so it goes in as it is.
+    writeFile(hicolor.filePath(QStringLiteral("scalable/apps/%1.svg").arg(applicationId)),
+              readFile(sources.filePath(QStringLiteral("icon.svg"))));
+    std::vector<std::pair<int, QByteArray>> icoImages;
+    for (const int size : IcoSizes) {
+        icoImages.emplace_back(size, pngs.at(size));
+    }
+    writeFile(out.filePath(QStringLiteral("murmurine.ico")), icoFile(icoImages));
+}
+
+QByteArray aboutBitmap(const QDir& sources, int scale) {
+    const QImage drawn = svgImage(sources.filePath(QStringLiteral("about.svg")), AboutSize * scale);
+    return encoded(toIndexed256(drawn), "BMP");
+}
+
+} // namespace
+
+void writeArtFiles(const QString& sourceDirectory, const QString& outputDirectory,
+                   const QString& applicationId) {
+    const QDir sources(sourceDirectory);
+    const QDir out(outputDirectory);
+    writeFile(out.filePath(QStringLiteral("about.bmp")), aboutBitmap(sources, 1));
+    writeFile(out.filePath(QStringLiteral("about@2x.bmp")), aboutBitmap(sources, 2));
+    const QImage windowIcon = svgImage(sources.filePath(QStringLiteral("window-icon.svg")),
+                                       QSize(WindowIconPixels, WindowIconPixels));
+    writeFile(out.filePath(QStringLiteral("icon-32-16colours.png")),
+              encoded(toIndexedExactly(windowIcon, WindowIconColours), "PNG"));
+    writeIcons(sources, out, applicationId);
+}
+
+} // namespace murmurine::art

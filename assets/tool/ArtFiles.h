@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+namespace murmurine::art {
+
+// Renders the SVG drawings in sourceDirectory into every picture and icon the
+// program and its packages use, in outputDirectory, naming the freedesktop
+// icons after applicationId. Throws std::runtime_error when a drawing cannot
+// be read or a file cannot be written.
+void writeArtFiles(const QString& sourceDirectory, const QString& outputDirectory,
+                   const QString& applicationId);
+
+} // namespace murmurine::art
