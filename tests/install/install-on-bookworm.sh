@@ -18,7 +18,9 @@ deb=$deb_dir/murmurine_${version}_$(dpkg --print-architecture).deb
 [ -f "$deb" ] || { echo "FAIL: no package $deb" >&2; exit 1; }
 
 # The program's path inside the root is known only once it is installed.
+# shellcheck source=SCRIPTDIR/../e2e/lib.sh
 source "$own_dir/../e2e/lib.sh" ""
+# shellcheck source=SCRIPTDIR/debian-root.sh
 source "$own_dir/debian-root.sh"
 # Fetching and installing Qt takes minutes, not the seconds a window does.
 apt_limit=600
@@ -68,7 +70,7 @@ step "Debian 12 minimal system: $base"
 # server, and no daemons started by packages inside a folder. dpkg skips its
 # syncs to disk, which take most of its time in a virtual machine and
 # matter only for a system that must survive a power cut.
-sed 's/^/deb /' <<<"$sources" >"$root/etc/apt/sources.list"
+awk '{ print "deb " $0 }' <<<"$sources" >"$root/etc/apt/sources.list"
 cp -L /etc/resolv.conf "$root/etc/resolv.conf"
 printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
 chmod 755 "$root/usr/sbin/policy-rc.d"
@@ -91,9 +93,10 @@ find "$root/var/cache/apt/archives" -maxdepth 1 -name '*.deb' -exec cp -n -t "$c
 summary=$(sed -n 's/^.*upgraded, \([0-9]*\) newly installed.*$/\1 packages installed/p' "$work/apt.log")
 step "apt-get install $package: $summary, $(grep -E '^Fetched ' "$work/apt.log" | tail -n 1)"
 
-installed() { [ "$(in_root dpkg-query -W -f='${Status} ${Version}' "$1" 2>/dev/null)" = "install ok installed $2" ]; }
-installed murmurine "$version" || fail "murmurine $version is not installed"
-in_root dpkg-query -W -f='${Status}' qt6-wayland 2>/dev/null | grep -q 'install ok installed' ||
+# shellcheck disable=SC2016 # dpkg-query's format, not the shell's
+package_state() { in_root dpkg-query -W -f='${Status} ${Version}' "$1" 2>/dev/null || true; }
+[ "$(package_state murmurine)" = "install ok installed $version" ] || fail "murmurine $version is not installed"
+[[ $(package_state qt6-wayland) == "install ok installed "* ]] ||
     fail "apt did not install qt6-wayland, which the package recommends"
 
 # Where a desktop looks: the launcher in applications, its Icon in the
@@ -120,6 +123,7 @@ grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$root$me
 command=$(sed -n 's/^Exec=//p' "$root$desktop")
 [[ $command =~ ^[^\ \"%]+$ ]] || fail "Exec='$command' is not a plain command"
 session_path=$(sed -n 's/^ENV_PATH[[:space:]]*PATH=//p' "$root/etc/login.defs")
+# shellcheck disable=SC2016 # the shell inside the root expands $1
 app=$(in_root PATH="$session_path" sh -c 'command -v "$1"' sh "$command") ||
     fail "Exec=$command is not found on a session's PATH ($session_path)"
 in_root dpkg -L murmurine | grep -qxF "$app" || fail "Exec=$command runs $app, which the package did not install"

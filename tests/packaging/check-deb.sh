@@ -5,6 +5,7 @@
 # Usage: check-deb.sh DEB_DIR VERSION GAMESDIR DATADIR DOCDIR MANDIR APP_ID
 set -euo pipefail
 deb_dir=$1 version=$2 gamesdir=$3 datadir=$4 docdir=$5 mandir=$6 app_id=$7
+# shellcheck source=SCRIPTDIR/expected-files.sh
 source "$(dirname "$0")/expected-files.sh"
 
 arch=$(dpkg --print-architecture)

@@ -6,6 +6,7 @@
 # Usage: check-install.sh BUILD_DIR GAMESDIR DATADIR DOCDIR MANDIR APP_ID
 set -euo pipefail
 build=$1 gamesdir=$2 datadir=$3 docdir=$4 mandir=$5 app_id=$6
+# shellcheck source=SCRIPTDIR/expected-files.sh
 source "$(dirname "$0")/expected-files.sh"
 
 scratch=$(mktemp -d)

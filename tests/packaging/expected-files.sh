@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Prints, sorted, every file an install must produce, relative to its prefix.
 # Usage: expected_files GAMESDIR DATADIR DOCDIR MANDIR APP_ID
 expected_files() {
