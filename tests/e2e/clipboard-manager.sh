@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Copy under the clipboard managers of Debian's desktops. Each of twenty
 # copies of an edited text is confirmed and is what another program pastes,
-# even though the managers take over the clipboard whenever it is left
-# without an owner. Then, with xfsettingsd there to take the hand-off, the
-# last copy outlives the program. The counts and the time the program took
-# to end are printed for the record; the time is not judged.
+# though a manager may take the clipboard the moment it has no owner. Then,
+# with xfsettingsd started too if it is not yet running, the last copy
+# outlives the program: at its end the program hands the text to the owner
+# of CLIPBOARD_MANAGER, xfsettingsd or, when it came first, xfce4-clipman.
+# The counts and the time the program took to end are printed for the
+# record; the time is not judged.
 # Usage: clipboard-manager.sh MURMURINE MANAGER...
 #   MANAGER: xfsettingsd, xfce4-clipman or parcellite, started in this order.
 set -euo pipefail
@@ -21,6 +23,7 @@ export HOME=$user/home XDG_CONFIG_HOME=$user/config XDG_DATA_HOME=$user/data \
 mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME"
 
 window_size() {
+    # shellcheck disable=SC2034 # all that xdotool sets, kept local
     local WINDOW X Y WIDTH HEIGHT SCREEN
     eval "$(xdotool getwindowgeometry --shell "$1")"
     echo "${WIDTH}x$HEIGHT"
@@ -107,7 +110,7 @@ microseconds() { echo "${1//[!0-9]/}"; }
 
 start_display
 measure_confirmation
-start_session_bus
+start_shared_session_bus
 started=()
 for manager in "${managers[@]}"; do start_manager "$manager"; done
 

@@ -51,6 +51,9 @@ cleanup() {
 }
 trap cleanup EXIT
 trap 'exit 1' HUP INT TERM
+# A step that fails outside the checks still names itself.
+set -E
+trap 'echo "FAIL: \"$BASH_COMMAND\" ended with status $? (${BASH_SOURCE[0]##*/}, line $LINENO)" >&2' ERR
 
 # Runs "$@" again and again until it succeeds; fails naming WHAT it awaited.
 poll() {
@@ -249,9 +252,9 @@ show_helper_logs() {
     done
 }
 
-# A session bus of the test's own, for desktop programs that need one; the
-# programs it starts on demand end when it does.
-start_session_bus() {
+# A session bus of the test's own, shared by the program and the desktop
+# programs beside it; the services it starts on demand end when it does.
+start_shared_session_bus() {
     start_helper session-bus dbus-daemon --session --nofork --print-address=3 3>"$work/bus"
     poll "the session bus to open" test -s "$work/bus"
     DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
