@@ -19,13 +19,13 @@ middle_click_in_box() {
 }
 
 # Tries every way to paste into the box, each followed by a check that the
-# program still answers; WHENCE says what was on offer.
+# program still answers; OFFER says what was on offer.
 paste_every_way() {
     click_on "$main" "$saying_box"
-    xdotool key ctrl+v
+    press_key "$main" ctrl+v
     expect_running_after "Ctrl+V with $1"
     click_on "$main" "$saying_box"
-    xdotool key shift+Insert
+    press_key "$main" shift+Insert
     expect_running_after "Shift+Insert with $1"
     middle_click_in_box
     expect_running_after "a middle click with $1"
@@ -46,7 +46,8 @@ saying_number "$pasted" >/dev/null ||
 text='Für dich ♥ — ça va '
 offer_text clipboard "$text"
 click_on "$main" "$saying_box"
-xdotool key ctrl+a Delete ctrl+v
+press_key "$main" ctrl+a
+xdotool key Delete ctrl+v
 read_box_after "Ctrl+V of a text from another program"
 [ "$pasted" = "$text" ] || fail "pasted '$text' into the emptied box, and Copy gave '$pasted'"
 
