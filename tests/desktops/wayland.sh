@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Under Wayland, in Debian's weston: the windows' client areas are as large as
+# their fixed layouts, Generate and Copy put a saying where another Wayland
+# program pastes it, Esc ends the program cleanly, and the program prints
+# nothing on the way: no warning about what Wayland does not allow.
+# Usage: wayland.sh MURMURINE
+set -euo pipefail
+# shellcheck source=lib.sh
+source "$(dirname "$0")/lib.sh" "$1"
+# shellcheck source=lib-weston.sh
+source "$(dirname "$0")/lib-weston.sh"
+
+# Far more pixels than the title bars hold: the message box's face.
+note_face=20000
+
+start_large_display
+start_weston
+start_wayland_program
+expect_area "$main_back" 436x166
+main_x=$origin_x main_y=$origin_y
+
+click_in_weston "$about_button"
+expect_area "$about_back" 502x301
+click_in_weston "$about_ok_button"
+poll "About to close after Ok" screen_lacks "$about_back" 1
+
+origin_x=$main_x origin_y=$main_y
+click_in_weston "$generate_button"
+take_screenshot
+faces=$(colour_count "$dialog_face")
+click_in_weston "$copy_button"
+poll "the note that confirms the copy" screen_has "$dialog_face" $((faces + note_face))
+press_key_in_weston Return
+poll "the note to close on Return" screen_lacks "$dialog_face" $((faces + note_face))
+
+# Read after the note: to paste, wl-paste takes weston's keyboard focus for a
+# moment, and the key that follows may be lost on its way back. A click on
+# the window gives the focus back first.
+poll_quietly read_wayland_clipboard || fail "nothing could be pasted from the Wayland clipboard"
+saying_number "$pasted" >/dev/null || fail "pasted '$pasted', which is none of the sayings"
+
+click_in_weston "$saying_box"
+press_key_in_weston Escape
+expect_clean_exit
+[ ! -s "$work/app.log" ] || fail "the program printed messages under Wayland (below)"
