@@ -7,7 +7,7 @@ wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'windo
 
 # Starts the window manager NAME (xfwm4, openbox or metacity) on the display.
 start_window_manager() {
-    start_session_bus
+    start_desktop_bus
     case $1 in
     xfwm4) start_desktop_process wm xfwm4 --compositor=off ;;
     openbox) start_desktop_process wm openbox --sm-disable ;;
