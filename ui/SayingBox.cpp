@@ -19,7 +19,11 @@ SayingBox::SayingBox(QWidget* parent) : QTextEdit(parent) {
 }
 
 bool SayingBox::canInsertFromMimeData(const QMimeData* source) const {
-    return source != nullptr && source->hasText() && !source->text().isEmpty();
+    // The formats are asked for once: under X11 each question goes to the
+    // program that owns the clipboard, and one that never answers costs Qt's
+    // whole timeout every time.
+    return source != nullptr && source->formats().contains(QStringLiteral("text/plain")) &&
+           !source->text().isEmpty();
 }
 
 void SayingBox::insertFromMimeData(const QMimeData* source) {
