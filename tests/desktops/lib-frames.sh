@@ -1,4 +1,4 @@
-# shellcheck shell=bash disable=SC2034 # xdotool --shell sets more names than are read
+# shellcheck shell=bash disable=SC2034,SC2154 # xdotool --shell sets more names than are read; wait_limit comes from lib.sh
 # Sourced after lib.sh by the tests under a window manager: starting one,
 # the frames it puts around the program's windows, their stacking, and the
 # requests a person makes through it.
@@ -107,7 +107,8 @@ in_front_of() {
 # Asks the window manager to bring WINDOW to the front, as a pager or a
 # taskbar does, and waits until it is in front of OTHER.
 bring_to_front() {
-    xdotool windowactivate --sync "$1"
+    timeout "$wait_limit" xdotool windowactivate --sync "$1" ||
+        fail "the window manager did not activate window $1"
     poll "window $1 to come in front of window $2" in_front_of "$1" "$2"
 }
 

@@ -38,7 +38,8 @@ start_weston() {
     # Keys reach weston only while its window has the X keyboard focus. It
     # gets it once, here, long before the first key: weston drops a key that
     # follows the focus too closely.
-    xdotool windowfocus --sync "$weston_window"
+    timeout "$wait_limit" xdotool windowfocus --sync "$weston_window" ||
+        fail "weston's window did not take the keyboard focus"
 }
 
 # Starts the program as a Wayland client of weston, with no X display to
