@@ -17,14 +17,6 @@ about_back='rgb(128,128,255)'
 # the title bars Qt draws under Wayland.
 dialog_face='rgb(239,239,239)'
 
-start_large_display() {
-    Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    poll "Xvfb to open a display" test -s "$work/display"
-    DISPLAY=:$(head -n 1 "$work/display")
-    export DISPLAY
-}
-
 find_weston_window() {
     weston_window=$(xwininfo -root -tree | awk '/"Weston Compositor/ { print $1; exit }')
     [ -n "$weston_window" ]

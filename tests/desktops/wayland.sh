@@ -13,7 +13,7 @@ source "$(dirname "$0")/lib-weston.sh"
 # Far more pixels than the title bars hold: the message box's face.
 note_face=20000
 
-start_large_display
+start_display 1280x1024
 start_weston
 start_wayland_program
 expect_area "$main_back" 436x166

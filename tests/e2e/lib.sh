@@ -66,8 +66,10 @@ poll() {
     done
 }
 
+# Usage: start_display [WIDTHxHEIGHT], 1024x768 unless given.
 start_display() {
-    Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -nolisten tcp -screen 0 "${1:-1024x768}x24" 3>"$work/display" \
+        >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
     # Xvfb writes the display number only once it accepts clients.
     poll "Xvfb to open a display" test -s "$work/display"
