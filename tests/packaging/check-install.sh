@@ -14,9 +14,9 @@ trap 'rm -rf "$scratch"' EXIT
 
 failures=0
 # Each case: a prefix folder, and the Exec line the desktop entry must then
-# have, where @ stands for the scratch folder. A blank in the path makes the
-# desktop entry specification quote it, and a $ inside quotes is escaped
-# with a \, itself escaped once more as in every string value.
+# have, where @ stands for the scratch folder. A desktop entry quotes a path
+# with a blank, and a $ inside the quotes is escaped with a \, itself escaped
+# once more as in every string value.
 cases=(
     "plain|Exec=@/plain/$gamesdir/murmurine"
     "home of A \$B|Exec=\"@/home of A \\\\\$B/$gamesdir/murmurine\""
