@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QShortcut>
+#include <QWindow>
 
 namespace murmurine {
 
@@ -48,14 +49,6 @@ void setColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour) 
 void keepReadable(QWidget& widget, QPalette::ColorRole textRole, QPalette::ColorRole backRole) {
     const QColor system = QApplication::palette(&widget).color(textRole);
     setColour(widget, textRole, readableTextOn(widget.palette().color(backRole), system));
-}
-
-// The window manager's frame around a shown window; About gets the same kind.
-QMargins frameMargins(const QWidget& window) {
-    const QRect frame = window.frameGeometry();
-    const QRect client = window.geometry();
-    return {client.left() - frame.left(), client.top() - frame.top(),
-            frame.right() - client.right(), frame.bottom() - client.bottom()};
 }
 
 } // namespace
@@ -156,8 +149,7 @@ void Form1::connectHandlers() {
 
 void Form1::changeEvent(QEvent* event) {
     // A theme switched while the program runs changes the system's colours.
-    if (event->type() == QEvent::ApplicationPaletteChange ||
-        event->type() == QEvent::PaletteChange) {
+    if (event->type() == QEvent::ApplicationPaletteChange) {
         keepCaptionsReadable();
     }
     QWidget::changeEvent(event);
@@ -195,9 +187,10 @@ void Form1::Copyit_Click() {
 void Form1::about_Click() {
     if (aboutProgram_ == nullptr) {
         aboutProgram_ = new AboutProgram;
-        // About is modeless: beside this window, both stay in sight.
-        aboutProgram_->move(besideOf(frameGeometry(),
-                                     aboutProgram_->size().grownBy(frameMargins(*this)),
+        // About is modeless: beside this window, both stay in sight. It gets
+        // the same kind of frame from the window manager as this one has.
+        const QMargins frame = windowHandle()->frameMargins();
+        aboutProgram_->move(besideOf(frameGeometry(), aboutProgram_->size().grownBy(frame),
                                      screen()->availableGeometry()));
     }
     aboutProgram_->show();
