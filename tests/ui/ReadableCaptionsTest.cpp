@@ -26,21 +26,22 @@ struct Caption {
 const Caption captions[] = {{"Label2", QPalette::WindowText, QPalette::Window},
                             {"Command1", QPalette::ButtonText, QPalette::Button}};
 
+// Computed from the palettes the captions are painted with.
+void expectReadable(const Form1& window) {
+    for (const Caption& caption : captions) {
+        const QPalette painted = window.findChild<QWidget*>(caption.control)->palette();
+        EXPECT_GE(contrastRatio(painted.color(caption.text), painted.color(caption.background)),
+                  4.5)
+            << caption.control;
+    }
+}
+
 class ThemedWindow : public MainWindowFixture {
 protected:
     void TearDown() override { QApplication::setPalette(lightPalette); }
 
-    double contrastOf(const Caption& caption) {
-        const QPalette painted = window.findChild<QWidget*>(caption.control)->palette();
-        return contrastRatio(painted.color(caption.text), painted.color(caption.background));
-    }
     QColor textOf(const Caption& caption) {
         return window.findChild<QWidget*>(caption.control)->palette().color(caption.text);
-    }
-    void expectReadable() {
-        for (const Caption& caption : captions) {
-            EXPECT_GE(contrastOf(caption), 4.5) << caption.control;
-        }
     }
     void expectSystemColours() {
         for (const Caption& caption : captions) {
@@ -57,7 +58,7 @@ TEST_F(ThemedWindow, LightThemeKeepsTheSystemTextColours) {
 
 TEST_F(ThemedWindow, SwitchingToADarkThemeKeepsTheCaptionsReadable) {
     QApplication::setPalette(darkPalette());
-    expectReadable();
+    expectReadable(window);
     QApplication::setPalette(lightPalette);
     expectSystemColours();
 }
@@ -70,12 +71,7 @@ TEST(DarkThemeAtStart, CaptionsAreReadableFromTheFirstPaint) {
         QtClipboardService clipboard;
         RecordingMessageBoxes messages;
         Form1 window(random, clipboard, messages);
-        for (const Caption& caption : captions) {
-            const QPalette painted = window.findChild<QWidget*>(caption.control)->palette();
-            EXPECT_GE(contrastRatio(painted.color(caption.text), painted.color(caption.background)),
-                      4.5)
-                << caption.control;
-        }
+        expectReadable(window);
     }
     QApplication::setPalette(light);
 }
