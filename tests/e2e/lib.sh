@@ -12,7 +12,8 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/murmurine-e2e.XXXXXX")
 mkdir -m 700 "$work/runtime"
 xvfb_pid=
 app_pid=
-# Other programs a test runs beside this one, ended with it.
+# Other programs a test runs beside this one, ended with it; a negative id
+# ends a whole process group.
 helper_pids=()
 
 # Every wait gives up by itself, so a hung step fails with a message that
@@ -40,7 +41,7 @@ fail() {
 cleanup() {
     local status=$?
     if [ -n "$app_pid" ]; then kill "$app_pid" 2>/dev/null || true; fi
-    if [ "${#helper_pids[@]}" -gt 0 ]; then kill "${helper_pids[@]}" 2>/dev/null || true; fi
+    if [ "${#helper_pids[@]}" -gt 0 ]; then kill -- "${helper_pids[@]}" 2>/dev/null || true; fi
     if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
     wait
     if [ "$status" -ne 0 ] && [ -s "$work/app.log" ]; then
