@@ -97,6 +97,10 @@ TEST_F(CopyingWindow, ALineBreakWithinAParagraphIsCopiedAsALineFeed) {
 // A clipboard manager that takes the clipboard back the moment the program
 // sets it: the copy did not reach the clipboard, and the service says so.
 TEST(ClipboardReadBack, ReportsACopyTheClipboardDoesNotHold) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Windows tells of a clipboard change later, through the event loop, so no "
+                    "program can take the clipboard back within the copy";
+#endif
     QClipboard* systemClipboard = QGuiApplication::clipboard();
     const auto takeBack = QObject::connect(systemClipboard, &QClipboard::dataChanged, [&] {
         if (systemClipboard->text() != QStringLiteral("the manager's")) {

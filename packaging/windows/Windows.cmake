@@ -1,0 +1,23 @@
+# The Windows program's resources (its icon and version) and its installer.
+
+file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE MURMURINE_COPYRIGHT REGEX "^Copyright" LIMIT_COUNT 1)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/../murmurine.rc.in murmurine.rc @ONLY)
+target_sources(murmurine PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/murmurine.rc)
+# A release is stripped: the installer carries no debugging symbols.
+target_link_options(murmurine PRIVATE $<$<CONFIG:Release,MinSizeRel>:-s>)
+
+find_program(MURMURINE_MAKENSIS makensis)
+if(MURMURINE_MAKENSIS)
+    set(MURMURINE_INSTALLER ${PROJECT_BINARY_DIR}/${PROJECT_NAME}-${PROJECT_VERSION}-setup.exe)
+    set(MURMURINE_EXE $<TARGET_FILE:murmurine>)
+    configure_file(${CMAKE_CURRENT_LIST_DIR}/installer.nsi.in installer.nsi.configured @ONLY)
+    file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/installer.nsi
+        INPUT ${CMAKE_CURRENT_BINARY_DIR}/installer.nsi.configured)
+    add_custom_command(OUTPUT ${MURMURINE_INSTALLER}
+        COMMAND ${MURMURINE_MAKENSIS} -V2 ${CMAKE_CURRENT_BINARY_DIR}/installer.nsi
+        DEPENDS murmurine ${CMAKE_CURRENT_BINARY_DIR}/installer.nsi ${PROJECT_SOURCE_DIR}/LICENSE
+        COMMENT "Making the installer"
+        VERBATIM)
+    add_custom_target(murmurine_installer ALL DEPENDS ${MURMURINE_INSTALLER})
+    set(MURMURINE_INSTALLER ${MURMURINE_INSTALLER} PARENT_SCOPE)
+endif()

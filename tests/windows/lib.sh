@@ -1,0 +1,90 @@
+# shellcheck shell=bash disable=SC2034,SC2154 # names shared with the tests and with the e2e library
+# Sourced after ../e2e/lib.sh by the end-to-end tests of the Windows build:
+# the program under Wine, in the run's Wine session and on its X display.
+# Usage: source lib.sh SESSION
+# With no window manager Wine draws each window's frame itself, inside the X
+# window, so a window's client area is found on screen by its colour.
+
+session=$1
+wine_session=$(dirname "${BASH_SOURCE[0]}")/wine-session.sh
+# shellcheck source=/dev/null # written by wine-session.sh start
+source "$session/env"
+export DISPLAY WINEPREFIX
+
+main_back='rgb(255,128,128)'
+about_back='rgb(128,128,255)'
+
+# Starts "$@" under Wine in the session; its output goes to the test's log.
+start_under_wine() {
+    "$wine_session" run "$session" "$@" >>"$work/app.log" 2>&1 &
+    app_pid=$!
+}
+
+# Starts the program and waits for its main window, whose id goes to $main,
+# to show its client area at its size.
+start_program() {
+    start_under_wine "$app"
+    main=$(shown_window "$main_title")
+    expect_client "$main" "$main_back" 436x166
+}
+
+# Prints the box "WxH+X+Y" of the pixels of COLOUR in WINDOW, or nothing.
+colour_box() {
+    local box
+    box=$(xwd -silent -id "$1" | convert xwd:- -alpha off -fill black +opaque "$2" \
+        -fill white -opaque "$2" -format '%[fx:maxima.r > 0 ? 1 : 0] %@' info: 2>/dev/null)
+    [ "${box%% *}" = 1 ] && echo "${box#* }"
+    return 0
+}
+
+# Where each window's client area begins in its X window, "X Y", by id.
+declare -A client_offset=()
+
+# Succeeds once the client area of WINDOW, in COLOUR, spans SIZE "WxH", and
+# notes where it begins.
+shows_client() {
+    local x y
+    seen_box=$(colour_box "$1" "$2")
+    [[ $seen_box == "$3+"* ]] || return 1
+    IFS=+ read -r _ x y <<<"$seen_box"
+    client_offset[$1]="$x $y"
+}
+
+# Waits until WINDOW's client area in COLOUR is exactly SIZE "WxH".
+expect_client() {
+    poll_quietly shows_client "$1" "$2" "$3" ||
+        fail "the client area in $2 was never $3; it showed as '${seen_box:-nothing}'"
+}
+
+poll_quietly() {
+    local deadline=$((SECONDS + wait_limit))
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.2
+    done
+}
+
+# Clicks the middle of a control, given by its window and client rectangle,
+# past the frame Wine draws.
+click_on() {
+    local offset_x offset_y x y w h
+    read -r offset_x offset_y <<<"${client_offset[$1]:-0 0}"
+    read -r x y w h <<<"$2"
+    xdotool mousemove --window "$1" $((offset_x + x + w / 2)) $((offset_y + y + h / 2)) click 1
+}
+
+# The screen rectangle "X Y W H" of an X window.
+window_rectangle() {
+    local WINDOW X Y WIDTH HEIGHT SCREEN
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    echo "$X $Y $WIDTH $HEIGHT"
+}
+
+# Succeeds if the rectangles "X Y W H" share no pixel.
+apart() {
+    local ax ay aw ah bx by bw bh
+    read -r ax ay aw ah <<<"$1"
+    read -r bx by bw bh <<<"$2"
+    [ $((ax + aw)) -le "$bx" ] || [ $((bx + bw)) -le "$ax" ] ||
+        [ $((ay + ah)) -le "$by" ] || [ $((by + bh)) -le "$ay" ]
+}
