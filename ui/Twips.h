@@ -7,9 +7,9 @@
 
 namespace murmurine {
 
-// Window definitions are measured in twips; Qt's device-independent pixels
-// are 1/96 inch, 15 twips each. Edges are rounded one by one so that controls
-// that touch in twips still touch in pixels.
+// The windows are laid out in twips, 1/1440 inch; Qt's device-independent
+// pixels are 1/96 inch, 15 twips each. Edges are rounded one by one so that
+// controls that touch in twips still touch in pixels.
 constexpr int TwipsPerPixel = 15;
 
 inline int pixelsFromTwips(int twips) {

@@ -73,7 +73,7 @@ TEST_F(AboutWindow, MainWindowKeepsWorkingBesideIt) {
     EXPECT_TRUE(about->isVisible());
 }
 
-TEST_F(AboutWindow, IsLaidOutAsDefinedWithOkFocused) {
+TEST_F(AboutWindow, HasItsTitleFixedLayoutAndOkFocused) {
     AboutProgram* about = open();
     about->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(about));
