@@ -17,6 +17,7 @@ namespace {
 using testing::FixedRandomSource;
 using testing::fullText;
 using testing::RecordingCommandStateSink;
+using testing::RecordingTextSink;
 using testing::rFor;
 
 // Row k: the saying numbers each pass of the flicker writes when k is drawn.
