@@ -2,6 +2,7 @@
 #include "FlickerTexts.h"
 #include "PairedFigure.h"
 #include "SayingCatalogue.h"
+#include "WindowAccessibility.h"
 
 #include <QApplication>
 
@@ -89,6 +90,8 @@ void registerFlickers(FlickerStage& stage) {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // As the program has it from its start, before any window exists.
+    const murmurine::AccessibleWindows accessibleWindows;
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
