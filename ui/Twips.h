@@ -24,4 +24,24 @@ inline QRect rectFromTwips(int left, int top, int width, int height) {
     return {pointFromTwips(left, top), pointFromTwips(left + width, top + height) - QPoint(1, 1)};
 }
 
+struct TwipsPoint {
+    int left;
+    int top;
+};
+
+struct TwipsRect {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+inline QPoint pointFromTwips(TwipsPoint point) {
+    return pointFromTwips(point.left, point.top);
+}
+
+inline QRect rectFromTwips(TwipsRect rect) {
+    return rectFromTwips(rect.left, rect.top, rect.width, rect.height);
+}
+
 } // namespace murmurine
