@@ -4,6 +4,7 @@
 #include "Form1.h"
 #include "QtClipboardService.h"
 #include "QtMessageBoxService.h"
+#include "WindowAccessibility.h"
 
 #include <QApplication>
 
@@ -23,6 +24,7 @@ public:
 
 private:
     QApplication application_;
+    AccessibleWindows accessibleWindows_;
     ClockSeededRandomSource random_;
     QtClipboardService clipboard_;
     QtMessageBoxService messages_;

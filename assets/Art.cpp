@@ -1,5 +1,6 @@
 #include "Art.h"
 
+#include <QDir>
 #include <QImageReader>
 #include <QString>
 
@@ -18,9 +19,10 @@ QPixmap read(const QString& path, const char* format) {
 } // namespace
 
 QIcon windowIcon() {
-    QIcon icon(read(QStringLiteral(":/art/icon-32-16colours.png"), "png"));
-    for (const int size : {48, 64}) {
-        icon.addPixmap(read(QStringLiteral(":/art/icon-%1.png").arg(size), "png"));
+    const QDir drawings(QStringLiteral(":/art/window-icon"));
+    QIcon icon;
+    for (const QString& name : drawings.entryList(QDir::Files)) {
+        icon.addPixmap(read(drawings.filePath(name), "png"));
     }
     return icon;
 }

@@ -6,10 +6,9 @@
 namespace murmurine {
 
 void ClockSeededRandomSource::reseedFromClock() {
-    const auto nanoseconds =
+    const auto ticks =
         static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-    std::seed_seq seed{static_cast<std::uint32_t>(nanoseconds),
-                       static_cast<std::uint32_t>(nanoseconds >> 32)};
+    std::seed_seq seed{static_cast<std::uint32_t>(ticks), static_cast<std::uint32_t>(ticks >> 32)};
     generator_.seed(seed);
 }
 

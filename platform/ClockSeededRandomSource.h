@@ -6,8 +6,10 @@
 
 namespace murmurine {
 
-// Re-seeded from a nanosecond clock on every call, so that two clicks in quick
-// succession still draw from different seeds.
+// A Mersenne Twister that the engine re-seeds before every draw, from the
+// system clock at its finest tick: nanoseconds with libstdc++ on Linux, though
+// the standard promises no particular tick. Two clicks in quick succession
+// thus still draw from different seeds.
 class ClockSeededRandomSource final : public RandomSource {
 public:
     void reseedFromClock() override;

@@ -25,7 +25,6 @@ AboutProgram::AboutProgram(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       Command1(new CommandButton(tr("Ok"), this)), Label1(new QLabel(this)),
       Image1(new AboutPicture(art::aboutPicture(devicePixelRatioF()), this)) {
-    presentWindowsToAssistiveTechnology();
     setObjectName(QStringLiteral("AboutProgram"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("About This Program"));

@@ -69,7 +69,6 @@ Form1::Form1(RandomSource& random, ClipboardService& clipboard, MessageBoxServic
       Exitme(makeButton(QStringLiteral("Exitme"), tr("Exit"), rectFromTwips(5655, 2085, 735, 315),
                         this)),
       mboxSink_(*Mbox), commandSink_(*Go, *Copyit) {
-    presentWindowsToAssistiveTechnology();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(tr("The Murmurine"));
     setWindowIcon(art::windowIcon());

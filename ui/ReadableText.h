@@ -4,7 +4,7 @@
 
 namespace murmurine {
 
-// The contrast between two colours as WCAG defines it, from 1 (none) to 21.
+// WCAG 2's contrast ratio between two colours, from 1 (none) to 21.
 [[nodiscard]] double contrastRatio(const QColor& first, const QColor& second);
 
 // The preferred text colour where it reads on the background (WCAG's 4.5 : 1

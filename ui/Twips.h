@@ -7,9 +7,9 @@
 
 namespace murmurine {
 
-// Window definitions are measured in twips; Qt's device-independent pixels
-// are 1/96 inch, 15 twips each. Edges are rounded one by one so that controls
-// that touch in twips still touch in pixels.
+// The windows are laid out in twips, 1/1440 inch; Qt's device-independent
+// pixels are 1/96 inch, 15 twips each. Edges are rounded one by one so that
+// controls that touch in twips still touch in pixels.
 constexpr int TwipsPerPixel = 15;
 
 inline int pixelsFromTwips(int twips) {
@@ -22,6 +22,26 @@ inline QPoint pointFromTwips(int left, int top) {
 
 inline QRect rectFromTwips(int left, int top, int width, int height) {
     return {pointFromTwips(left, top), pointFromTwips(left + width, top + height) - QPoint(1, 1)};
+}
+
+struct TwipsPoint {
+    int left;
+    int top;
+};
+
+struct TwipsRect {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+inline QPoint pointFromTwips(TwipsPoint point) {
+    return pointFromTwips(point.left, point.top);
+}
+
+inline QRect rectFromTwips(TwipsRect rect) {
+    return rectFromTwips(rect.left, rect.top, rect.width, rect.height);
 }
 
 } // namespace murmurine

@@ -24,8 +24,12 @@ QAccessibleInterface* windowInterface(const QString& className, QObject* object)
 
 } // namespace
 
-void presentWindowsToAssistiveTechnology() {
+AccessibleWindows::AccessibleWindows() {
     QAccessible::installFactory(windowInterface);
+}
+
+AccessibleWindows::~AccessibleWindows() {
+    QAccessible::removeFactory(windowInterface);
 }
 
 } // namespace murmurine

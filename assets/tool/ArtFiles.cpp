@@ -11,7 +11,6 @@
 #include <QSaveFile>
 
 #include <array>
-#include <map>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -21,13 +20,11 @@ namespace murmurine::art {
 
 namespace {
 
-constexpr std::array HicolorSizes{16, 24, 32, 48, 64, 128, 256};
 constexpr std::array IcoSizes{16, 32, 48, 256};
 // Up to this size the icon is the simpler drawing; above it, the full one.
 constexpr int LargestSmallIcon = 32;
 constexpr int WindowIconPixels = 32;
 constexpr int WindowIconColours = 16;
-const QSize AboutSize(450, 206);
 
 void writeFile(const QString& path, const QByteArray& bytes) {
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -57,43 +54,39 @@ QByteArray encoded(const QImage& image, const char* format) {
     return bytes;
 }
 
-std::map<int, QByteArray> hicolorPngs(const QDir& sources) {
-    std::map<int, QByteArray> pngs;
-    for (const int size : HicolorSizes) {
-        const QString drawing = size <= LargestSmallIcon ? QStringLiteral("icon-small.svg")
-                                                         : QStringLiteral("icon.svg");
-        pngs[size] = encoded(svgImage(sources.filePath(drawing), QSize(size, size)), "PNG");
-    }
-    return pngs;
+QByteArray iconPng(const QDir& sources, int size) {
+    const QString drawing =
+        size <= LargestSmallIcon ? QStringLiteral("icon-small.svg") : QStringLiteral("icon.svg");
+    return encoded(svgImage(sources.filePath(drawing), QSize(size, size)), "PNG");
 }
 
-void writeIcons(const QDir& sources, const QDir& out, const QString& applicationId) {
-    const std::map<int, QByteArray> pngs = hicolorPngs(sources);
+void writeIcons(const QDir& sources, const QDir& out, const QString& applicationId,
+                const std::vector<int>& hicolorSizes) {
     const QDir hicolor(out.filePath(QStringLiteral("icons/hicolor")));
-    for (const auto& [size, png] : pngs) {
+    for (const int size : hicolorSizes) {
         writeFile(
             hicolor.filePath(QStringLiteral("%1x%1/apps/%2.png").arg(size).arg(applicationId)),
-            png);
+            iconPng(sources, size));
     }
     // Icon themes scale the full drawing themselves, so it goes in as it is.
     writeFile(hicolor.filePath(QStringLiteral("scalable/apps/%1.svg").arg(applicationId)),
               readFile(sources.filePath(QStringLiteral("icon.svg"))));
     std::vector<std::pair<int, QByteArray>> icoImages;
     for (const int size : IcoSizes) {
-        icoImages.emplace_back(size, pngs.at(size));
+        icoImages.emplace_back(size, iconPng(sources, size));
     }
     writeFile(out.filePath(QStringLiteral("murmurine.ico")), icoFile(icoImages));
 }
 
 QByteArray aboutBitmap(const QDir& sources, int scale) {
-    const QImage drawn = svgImage(sources.filePath(QStringLiteral("about.svg")), AboutSize * scale);
-    return encoded(toIndexed256(drawn), "BMP");
+    const QString drawing = sources.filePath(QStringLiteral("about.svg"));
+    return encoded(toIndexed256(svgImage(drawing, svgSize(drawing) * scale)), "BMP");
 }
 
 } // namespace
 
 void writeArtFiles(const QString& sourceDirectory, const QString& outputDirectory,
-                   const QString& applicationId) {
+                   const QString& applicationId, const std::vector<int>& hicolorSizes) {
     const QDir sources(sourceDirectory);
     const QDir out(outputDirectory);
     writeFile(out.filePath(QStringLiteral("about.bmp")), aboutBitmap(sources, 1));
@@ -102,7 +95,7 @@ void writeArtFiles(const QString& sourceDirectory, const QString& outputDirector
                                        QSize(WindowIconPixels, WindowIconPixels));
     writeFile(out.filePath(QStringLiteral("icon-32-16colours.png")),
               encoded(toIndexedExactly(windowIcon, WindowIconColours), "PNG"));
-    writeIcons(sources, out, applicationId);
+    writeIcons(sources, out, applicationId, hicolorSizes);
 }
 
 } // namespace murmurine::art

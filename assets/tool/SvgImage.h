@@ -11,4 +11,8 @@ namespace murmurine::art {
 // Throws std::runtime_error if the file is missing or not a drawing.
 [[nodiscard]] QImage svgImage(const QString& svgPath, QSize pixels);
 
+// The width and height the drawing at svgPath declares, in pixels.
+// Throws std::runtime_error if the file is missing or not a drawing.
+[[nodiscard]] QSize svgSize(const QString& svgPath);
+
 } // namespace murmurine::art

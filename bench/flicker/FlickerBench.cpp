@@ -1,7 +1,9 @@
+#include "FixedRandomSource.h"
 #include "FlickerStage.h"
 #include "FlickerTexts.h"
 #include "PairedFigure.h"
 #include "SayingCatalogue.h"
+#include "WindowAccessibility.h"
 
 #include <QApplication>
 
@@ -15,12 +17,9 @@ namespace murmurine::bench {
 
 namespace {
 
-constexpr int ScrambleOrders = 6;
+using testing::rFor;
 
-// The r that lands in the middle of whole number k out of range.
-float rFor(int k, int range) {
-    return (static_cast<float>(k) - 0.5f) / static_cast<float>(range);
-}
+constexpr int ScrambleOrders = 6;
 
 // Each pair is one click on the window and the same writes into the bare box;
 // the time is the window's.
@@ -49,7 +48,7 @@ void generation(benchmark::State& state, FlickerStage& stage) {
         state, stage, [&] { return stage.timeGenerateClick(); },
         [&] {
             const int k = stage.nextClick() % SayingCatalogue::Count + 1;
-            stage.random().choose(rFor(k, SayingCatalogue::Count));
+            stage.random().set(rFor(k, SayingCatalogue::Count));
             return recordGeneration(stage.random()).writes;
         });
 }
@@ -59,13 +58,13 @@ void generation(benchmark::State& state, FlickerStage& stage) {
 void scramble(benchmark::State& state, FlickerStage& stage) {
     constexpr int Longest = 9;
     const std::optional<float> SayingNumber = static_cast<float>(Longest);
-    stage.random().choose(rFor(Longest, SayingCatalogue::Count));
+    stage.random().set(rFor(Longest, SayingCatalogue::Count));
     (void)stage.timeGenerateClick();
     timeFlicker(
         state, stage, [&] { return stage.timeScrambleClick(); },
         [&] {
             const int order = stage.nextClick() % ScrambleOrders + 1;
-            stage.random().choose(rFor(order, ScrambleOrders));
+            stage.random().set(rFor(order, ScrambleOrders));
             return recordScramble(SayingNumber, stage.random());
         });
 }
@@ -89,6 +88,8 @@ void registerFlickers(FlickerStage& stage) {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // As the program has it from its start, before any window exists.
+    const murmurine::AccessibleWindows accessibleWindows;
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;

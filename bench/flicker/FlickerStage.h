@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ChosenRandomSource.h"
+#include "FixedRandomSource.h"
 #include "Form1.h"
 #include "QtClipboardService.h"
 #include "QtMessageBoxService.h"
@@ -24,8 +24,8 @@ public:
     // Shows both; false if either was never exposed.
     [[nodiscard]] bool show();
 
-    // The window and the recording of its writes draw the r chosen here.
-    [[nodiscard]] ChosenRandomSource& random() { return random_; }
+    // The window and the recording of its writes draw the r set here.
+    [[nodiscard]] testing::FixedRandomSource& random() { return random_; }
     // A running count of the clicks measured, so the draws take turns across
     // repetitions.
     [[nodiscard]] int nextClick() { return clicks_++; }
@@ -38,7 +38,7 @@ public:
     [[nodiscard]] bool showSameText() const;
 
 private:
-    ChosenRandomSource random_;
+    testing::FixedRandomSource random_;
     QtClipboardService clipboard_;
     QtMessageBoxService messages_;
     Form1 window_;

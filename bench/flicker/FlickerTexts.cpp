@@ -1,26 +1,19 @@
 #include "FlickerTexts.h"
 
-#include "CommandStateSink.h"
+#include "RecordingCommandStateSink.h"
 #include "RecordingTextSink.h"
 #include "SayingGenerator.h"
 #include "SayingScrambler.h"
 
 namespace murmurine::bench {
 
-namespace {
-
-class IgnoredCommands final : public CommandStateSink {
-public:
-    void enableGo() override {}
-    void enableCopyit() override {}
-};
-
-} // namespace
+using testing::RecordingCommandStateSink;
+using testing::RecordingTextSink;
 
 RecordedGeneration recordGeneration(RandomSource& random) {
     RecordedGeneration generation;
     RecordingTextSink Mbox;
-    IgnoredCommands commands;
+    RecordingCommandStateSink commands;
     GenerateSaying(generation.SayingNumber, random, Mbox, commands);
     generation.writes = Mbox.writes();
     return generation;
@@ -29,7 +22,7 @@ RecordedGeneration recordGeneration(RandomSource& random) {
 std::vector<std::u16string> recordScramble(const std::optional<float>& SayingNumber,
                                            RandomSource& random) {
     RecordingTextSink Mbox;
-    IgnoredCommands commands;
+    RecordingCommandStateSink commands;
     ScrambleSaying(SayingNumber, random, Mbox, commands);
     return Mbox.writes();
 }

@@ -1,5 +1,7 @@
 #include "FloorWindow.h"
 
+#include "WindowGeometry.h"
+
 #include <QLabel>
 #include <QPushButton>
 #include <QTextEdit>
@@ -8,29 +10,28 @@ namespace murmurine::bench {
 
 namespace {
 
-void addButton(const QString& caption, const QRect& geometry, QWidget* parent) {
+void addButton(const QString& caption, TwipsRect geometry, QWidget* parent) {
     auto* button = new QPushButton(caption, parent);
-    button->setGeometry(geometry);
+    button->setGeometry(rectFromTwips(geometry));
 }
 
 } // namespace
 
-// The pixel rectangles are those the main window works out from its twips,
-// in the order it creates its controls.
+// In the order the main window creates its controls.
 FloorWindow::FloorWindow()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-    setGeometry(110, 161, 436, 166);
+    setGeometry(rectFromTwips(Form1Geometry.clientArea));
     setFixedSize(size());
 
     auto* label = new QLabel(QStringLiteral("Scramble this Dovelet"), this);
-    label->setGeometry(3, 4, 139, 32);
-    addButton(QStringLiteral("Go"), QRect(155, 12, 31, 20), this);
+    label->setGeometry(rectFromTwips(Form1Geometry.Label2));
+    addButton(QStringLiteral("Go"), Form1Geometry.Go, this);
     auto* box = new QTextEdit(this);
-    box->setGeometry(11, 45, 389, 80);
-    addButton(QStringLiteral("Generate a Dovelet"), QRect(3, 134, 164, 27), this);
-    addButton(QStringLiteral("Copy"), QRect(243, 139, 49, 21), this);
-    addButton(QStringLiteral("About"), QRect(311, 139, 48, 21), this);
-    addButton(QStringLiteral("Exit"), QRect(377, 139, 49, 21), this);
+    box->setGeometry(rectFromTwips(Form1Geometry.Mbox));
+    addButton(QStringLiteral("Generate a Dovelet"), Form1Geometry.Command1, this);
+    addButton(QStringLiteral("Copy"), Form1Geometry.Copyit, this);
+    addButton(QStringLiteral("About"), Form1Geometry.about, this);
+    addButton(QStringLiteral("Exit"), Form1Geometry.Exitme, this);
 }
 
 } // namespace murmurine::bench

@@ -25,6 +25,16 @@ ToolRun runTool(const QStringList& arguments) {
     return {tool.exitCode(), tool.readAllStandardError()};
 }
 
+// The arguments the build gives the tool, writing into out.
+QStringList buildArguments(const QString& out) {
+    QStringList arguments{QStringLiteral(MURMURINE_DRAWINGS_DIR), out,
+                          QStringLiteral(MURMURINE_APP_ID)};
+    for (const int size : testing::HicolorSizes) {
+        arguments << QString::number(size);
+    }
+    return arguments;
+}
+
 QStringList filesUnder(const QString& root) {
     QStringList files;
     QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
@@ -40,10 +50,7 @@ QStringList filesUnder(const QString& root) {
 TEST(ArtTool, DrawsTheSameBytesEveryRun) {
     QTemporaryDir out;
     ASSERT_TRUE(out.isValid());
-    ASSERT_EQ(runTool({QStringLiteral(MURMURINE_DRAWINGS_DIR), out.path(),
-                       QStringLiteral(MURMURINE_APP_ID)})
-                  .exitCode,
-              0);
+    ASSERT_EQ(runTool(buildArguments(out.path())).exitCode, 0);
 
     const QStringList files = filesUnder(out.path());
     const qsizetype bitmaps = 3; // the About picture at 1× and 2×, the window icon
@@ -61,7 +68,8 @@ TEST(ArtTool, NamesTheDrawingItCannotRead) {
     QTemporaryDir empty;
     QTemporaryDir out;
     ASSERT_TRUE(empty.isValid() && out.isValid());
-    const ToolRun run = runTool({empty.path(), out.path(), QStringLiteral(MURMURINE_APP_ID)});
+    const ToolRun run =
+        runTool({empty.path(), out.path(), QStringLiteral(MURMURINE_APP_ID), QStringLiteral("16")});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.errors.contains(".svg")) << run.errors.toStdString();
 }
@@ -84,17 +92,18 @@ TEST_P(ArtToolFailure, ExitsWithAReason) {
     EXPECT_FALSE(run.errors.isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ArtToolFailure,
-                         ::testing::Values(FailureCase{"NoArguments", {}, 2},
-                                           FailureCase{"NoApplicationId",
-                                                       {QStringLiteral(MURMURINE_DRAWINGS_DIR),
-                                                        QStringLiteral("out")},
-                                                       2},
-                                           FailureCase{"OutputUnderAFile",
-                                                       {QStringLiteral(MURMURINE_DRAWINGS_DIR),
-                                                        QStringLiteral(MURMURINE_ICO_FILE "/out"),
-                                                        QStringLiteral(MURMURINE_APP_ID)},
-                                                       1}));
+const QString drawings = QStringLiteral(MURMURINE_DRAWINGS_DIR);
+const QString appId = QStringLiteral(MURMURINE_APP_ID);
+const QString output = QStringLiteral("out");
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ArtToolFailure,
+    ::testing::Values(
+        FailureCase{"NoArguments", {}, 2}, FailureCase{"NoApplicationId", {drawings, output}, 2},
+        FailureCase{"NoIconSizes", {drawings, output, appId}, 2},
+        FailureCase{"IconSizeNotInPixels", {drawings, output, appId, "16", "48px"}, 2},
+        FailureCase{"IconSizeZero", {drawings, output, appId, "0"}, 2},
+        FailureCase{"OutputUnderAFile", {drawings, MURMURINE_ICO_FILE "/out", appId, "16"}, 1}));
 
 } // namespace
 } // namespace murmurine::art

@@ -12,8 +12,10 @@
 
 namespace murmurine::art::testing {
 
-// The sizes the icon theme and the packages rely on.
-inline constexpr std::array HicolorSizes{16, 24, 32, 48, 64, 128, 256};
+// The sizes the build draws for the icon theme, and those of them the window
+// icon embeds, as assets/CMakeLists.txt lists them.
+inline constexpr std::array HicolorSizes{MURMURINE_HICOLOR_SIZES};
+inline constexpr std::array WindowIconSizes{MURMURINE_WINDOW_ICON_SIZES};
 
 // One of the SVG drawings in the source tree the art is rendered from.
 inline QString drawing(const QString& name) {
@@ -27,6 +29,10 @@ inline QString builtArt(const QString& name) {
 inline QString hicolorPng(int size) {
     return QStringLiteral(MURMURINE_ICON_DIR "/hicolor/%1x%1/apps/" MURMURINE_APP_ID ".png")
         .arg(size);
+}
+
+inline QString windowIconImage(int size) {
+    return QStringLiteral(":/art/window-icon/%1.png").arg(size);
 }
 
 inline QString scalableIcon() {

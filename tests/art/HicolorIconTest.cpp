@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace murmurine::art {
 namespace {
 
 using testing::bytesOf;
 using testing::hicolorPng;
+using testing::HicolorSizes;
 
 struct Coverage {
     int clear = 0;
@@ -59,13 +62,21 @@ TEST_P(HicolorIcon, IsRenderedFromTheDrawingMeantForItsSize) {
 
 // The window icon's larger sizes are the installed icons themselves.
 TEST(HicolorIcon, WindowIconSizesAreTheImagesEmbeddedInTheProgram) {
-    for (const int size : {48, 64}) {
-        EXPECT_EQ(bytesOf(QStringLiteral(":/art/icon-%1.png").arg(size)), bytesOf(hicolorPng(size)))
-            << size;
+    for (const int size : testing::WindowIconSizes) {
+        EXPECT_EQ(bytesOf(testing::windowIconImage(size)), bytesOf(hicolorPng(size))) << size;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, HicolorIcon, ::testing::ValuesIn(testing::HicolorSizes));
+// The icon theme asks every application for a 48-pixel icon; AppStream
+// catalogues, and the software centres that read them, take the 64- and
+// 128-pixel ones.
+TEST(HicolorIcon, SizesIncludeThoseDesktopsLookFor) {
+    for (const int size : {48, 64, 128}) {
+        EXPECT_NE(std::ranges::find(HicolorSizes, size), HicolorSizes.end()) << size;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, HicolorIcon, ::testing::ValuesIn(HicolorSizes));
 
 } // namespace
 } // namespace murmurine::art

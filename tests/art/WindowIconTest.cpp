@@ -1,4 +1,5 @@
 #include "Art.h"
+#include "BuiltArt.h"
 
 #include <QIcon>
 #include <QImage>
@@ -28,7 +29,7 @@ bool anyWithAlpha(const std::set<QRgb>& colours, int alpha) {
 }
 
 TEST(WindowIconImage, Is32PixelsInAtMost16ColoursOnAClearBackground) {
-    const QImage image(QStringLiteral(":/art/icon-32-16colours.png"));
+    const QImage image(testing::windowIconImage(32));
     ASSERT_EQ(image.size(), QSize(32, 32));
     EXPECT_EQ(image.format(), QImage::Format_Indexed8);
     EXPECT_LE(image.colorCount(), 16);
@@ -50,9 +51,10 @@ TEST(WindowIcon, PicksAFullColourDrawingOnHighDensityScreens) {
     EXPECT_GT(coloursIn(pixmap.toImage()).size(), 16u) << "not the 32-pixel image blown up";
 }
 
-TEST(WindowIcon, OffersTheLargerSizes) {
+TEST(WindowIcon, OffersThe32PixelDrawingAndEveryLargerSize) {
     const QList<QSize> sizes = windowIcon().availableSizes();
-    for (const int size : {32, 48, 64}) {
+    EXPECT_TRUE(sizes.contains(QSize(32, 32)));
+    for (const int size : testing::WindowIconSizes) {
         EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
     }
 }

@@ -2,9 +2,11 @@
 # Reads the built Debian package back: the files must sit under /usr, the
 # dependencies must bring in Qt, and the launcher must name the program where
 # the package puts it, or the package installs a program that cannot start.
-# Usage: check-deb.sh DEB_DIR VERSION GAMESDIR DATADIR DOCDIR MANDIR APP_ID
+# Usage: check-deb.sh DEB_DIR VERSION GAMESDIR DATADIR DOCDIR MANDIR APP_ID ICON_SIZE...
 set -euo pipefail
 deb_dir=$1 version=$2 gamesdir=$3 datadir=$4 docdir=$5 mandir=$6 app_id=$7
+shift 7
+icon_sizes=("$@")
 # shellcheck source=SCRIPTDIR/expected-files.sh
 source "$(dirname "$0")/expected-files.sh"
 
@@ -31,7 +33,7 @@ field Depends '(^|, )libc6( |,|$)'
 field Recommends '^qt6-wayland$'
 
 listing=$(dpkg-deb -c "$deb")
-diff -u --label expected <(expected_files "$gamesdir" "$datadir" "$docdir" "$mandir" "$app_id" | sed 's|^|usr/|') \
+diff -u --label expected <(expected_files "$gamesdir" "$datadir" "$docdir" "$mandir" "$app_id" "${icon_sizes[@]}" | sed 's|^|usr/|') \
     --label packaged <(awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6 }' <<<"$listing" | LC_ALL=C sort) ||
     fail "the package holds other files than expected"
 grep -Eq '^-rwxr-xr-x root/root .* \./usr/'"$gamesdir"'/murmurine$' <<<"$listing" ||

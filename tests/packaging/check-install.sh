@@ -3,9 +3,11 @@
 # with the ones a desktop needs, so a lost or stray install rule shows up
 # here. The launcher must start the program wherever the prefix is, a home
 # folder with blanks in its name included.
-# Usage: check-install.sh BUILD_DIR GAMESDIR DATADIR DOCDIR MANDIR APP_ID
+# Usage: check-install.sh BUILD_DIR GAMESDIR DATADIR DOCDIR MANDIR APP_ID ICON_SIZE...
 set -euo pipefail
 build=$1 gamesdir=$2 datadir=$3 docdir=$4 mandir=$5 app_id=$6
+shift 6
+icon_sizes=("$@")
 # shellcheck source=SCRIPTDIR/expected-files.sh
 source "$(dirname "$0")/expected-files.sh"
 
@@ -25,7 +27,7 @@ for case in "${cases[@]}"; do
     IFS='|' read -r name expected_exec <<<"$case"
     prefix=$scratch/$name
     cmake --install "$build" --prefix "$prefix" >/dev/null
-    diff -u --label expected <(expected_files "$gamesdir" "$datadir" "$docdir" "$mandir" "$app_id") \
+    diff -u --label expected <(expected_files "$gamesdir" "$datadir" "$docdir" "$mandir" "$app_id" "${icon_sizes[@]}") \
         --label "installed under '$name'" \
         <(cd "$prefix" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort) ||
         failures=$((failures + 1))

@@ -1,16 +1,8 @@
 #include "AboutPicture.h"
 #include "AboutProgram.h"
-#include "FakeServices.h"
-#include "FixedRandomSource.h"
-#include "Form1.h"
-#include "QtClipboardService.h"
+#include "MainWindowFixture.h"
 
-#include <QApplication>
 #include <QPixmap>
-#include <QPushButton>
-#include <QTest>
-
-#include <gtest/gtest.h>
 
 #include <cmath>
 
@@ -34,17 +26,7 @@ void expectDrawnAtScale(QWidget& widget, QSize logical) {
     EXPECT_NEAR(shot.height(), logical.height() * factor, 1.0);
 }
 
-class AtScale : public ::testing::Test {
-protected:
-    void SetUp() override {
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    }
-    FixedRandomSource random{0.0f};
-    QtClipboardService clipboard;
-    RecordingMessageBoxes messages;
-    Form1 window{random, clipboard, messages};
-};
+using AtScale = MainWindowFixture;
 
 TEST_F(AtScale, MainWindowKeepsItsGeometry) {
     expectDrawnAtScale(window, QSize(436, 166));
@@ -61,7 +43,7 @@ TEST_F(AtScale, WindowIconHasADrawingForTheScaledSize) {
 }
 
 TEST_F(AtScale, AboutWindowKeepsItsGeometryAndSharpPicture) {
-    QTest::mouseClick(window.findChild<QPushButton*>("about"), Qt::LeftButton);
+    QTest::mouseClick(&button("about"), Qt::LeftButton);
     AboutProgram* about = window.aboutWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(about));
     expectDrawnAtScale(*about, QSize(502, 301));

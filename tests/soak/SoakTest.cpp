@@ -1,21 +1,13 @@
 #include "AboutProgram.h"
 #include "ClockSeededRandomSource.h"
-#include "Form1.h"
-#include "QtClipboardService.h"
+#include "MainWindowFixture.h"
 #include "QtMessageBoxService.h"
 #include "ReferenceTexts.h"
 
-#include <QApplication>
 #include <QClipboard>
 #include <QFile>
 #include <QMessageBox>
 #include <QPointer>
-#include <QPushButton>
-#include <QTest>
-#include <QTextEdit>
-#include <QTimer>
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <iostream>
@@ -62,11 +54,11 @@ bool isAScrambleOf(int saying, QString text) {
     return text == reference;
 }
 
-class Soak : public ::testing::Test {
+class Soak
+    : public WindowFixture<ClockSeededRandomSource, QtClipboardService, QtMessageBoxService> {
 protected:
     void SetUp() override {
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        WindowFixture::SetUp();
         // The user's OK on every confirmation.
         QObject::connect(&dismisser, &QTimer::timeout, [] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
@@ -76,38 +68,32 @@ protected:
         dismisser.start(1);
     }
 
-    void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
-    QPushButton* button(const char* name) { return window.findChild<QPushButton*>(name); }
+    void click(QWidget& widget) { QTest::mouseClick(&widget, Qt::LeftButton); }
 
     void runCycle() {
-        auto* Mbox = window.findChild<QTextEdit*>("Mbox");
         click(button("Command1"));
         ASSERT_TRUE(window.sayingNumber().has_value());
         const int saying = static_cast<int>(*window.sayingNumber());
-        ASSERT_EQ(Mbox->toPlainText().toStdU16String(), fullText(saying));
+        ASSERT_EQ(Mbox().toPlainText().toStdU16String(), fullText(saying));
 
         click(button("Go"));
         ASSERT_EQ(window.sayingNumber(), static_cast<float>(saying));
-        ASSERT_TRUE(isAScrambleOf(saying, Mbox->toPlainText()))
-            << Mbox->toPlainText().toStdString();
+        ASSERT_TRUE(isAScrambleOf(saying, Mbox().toPlainText()))
+            << Mbox().toPlainText().toStdString();
 
-        click(button("Copyit"));
-        ASSERT_EQ(QGuiApplication::clipboard()->text(), Mbox->toPlainText());
+        copy();
+        ASSERT_EQ(QGuiApplication::clipboard()->text(), Mbox().toPlainText());
 
         click(button("about"));
         const QPointer<AboutProgram> about = window.aboutWindow();
         ASSERT_FALSE(about.isNull());
-        click(about->findChild<QPushButton*>("Command1"));
+        click(*about->findChild<QPushButton*>("Command1"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ASSERT_TRUE(about.isNull());
-        ASSERT_TRUE(button("Go")->isEnabled());
-        ASSERT_TRUE(button("Copyit")->isEnabled());
+        ASSERT_TRUE(button("Go").isEnabled());
+        ASSERT_TRUE(button("Copyit").isEnabled());
     }
 
-    ClockSeededRandomSource random;
-    QtClipboardService clipboard;
-    QtMessageBoxService messages;
-    Form1 window{random, clipboard, messages};
     QTimer dismisser;
 };
 

@@ -8,7 +8,7 @@ namespace murmurine::testing {
 // every draw is preceded by a re-seed.
 class FixedRandomSource final : public RandomSource {
 public:
-    explicit FixedRandomSource(float r) : r_(r) {}
+    explicit FixedRandomSource(float r = 0.0f) : r_(r) {}
     void reseedFromClock() override { ++reseeds_; }
     [[nodiscard]] float draw() override {
         ++draws_;

@@ -5,8 +5,8 @@
 
 namespace murmurine::testing {
 
-// Written out by hand from the published tables, so the tests never compare
-// the catalogue with itself. Index 0 is saying 1.
+// Written out by hand, not copied from the catalogue, so the tests never
+// compare the catalogue with itself. Index 0 is saying 1.
 inline const std::array<std::u16string, 10> referenceFullTexts{
     u"I love the way your eyes glow in the moon light.",
     u"I love the way your hair looks in the sunlight. ",

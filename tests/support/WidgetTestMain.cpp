@@ -1,3 +1,5 @@
+#include "WindowAccessibility.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -10,5 +12,7 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Murmurine"));
+    // As the program has it from its start, before any window exists.
+    const murmurine::AccessibleWindows accessibleWindows;
     return RUN_ALL_TESTS();
 }

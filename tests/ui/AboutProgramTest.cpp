@@ -43,26 +43,45 @@ TEST_F(AboutWindow, OpensOnceHoweverOftenAboutIsClicked) {
     EXPECT_EQ(first->findChild<QLabel*>("Label1")->text(), aboutText);
 }
 
-TEST_F(AboutWindow, OkUnloadsItAndTheNextOpeningLoadsItAfresh) {
+// A way of closing About, as the user or the window manager does it.
+struct Closing {
+    const char* what;
+    std::function<void(AboutProgram&)> close;
+};
+
+QPushButton& okOf(AboutProgram& about) {
+    return *about.findChild<QPushButton*>("Command1");
+}
+
+class ClosingAbout : public AboutWindow, public ::testing::WithParamInterface<Closing> {};
+
+TEST_P(ClosingAbout, UnloadsItLeavesTheMainWindowAndTheNextOpeningLoadsItAfresh) {
     const QPointer<AboutProgram> first = open();
     first->findChild<QLabel*>("Label1")->setText(QStringLiteral("changed while open"));
-    QTest::mouseClick(first->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    GetParam().close(*first);
     processDeferredDeletes();
     EXPECT_TRUE(first.isNull());
     EXPECT_TRUE(aboutWindows().isEmpty());
+    EXPECT_TRUE(window.isVisible());
 
     AboutProgram* second = open();
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->findChild<QLabel*>("Label1")->text(), aboutText);
 }
 
-TEST_F(AboutWindow, ACloseRequestUnloadsItAndLeavesTheMainWindow) {
-    const QPointer<AboutProgram> about = open();
-    about->close();
-    processDeferredDeletes();
-    EXPECT_TRUE(about.isNull());
-    EXPECT_TRUE(window.isVisible());
-}
+INSTANTIATE_TEST_SUITE_P(
+    Ways, ClosingAbout,
+    ::testing::Values(Closing{"ClickOnOk",
+                              [](AboutProgram& about) {
+                                  QTest::mouseClick(&okOf(about), Qt::LeftButton);
+                              }},
+                      Closing{"EnterOnOk",
+                              [](AboutProgram& about) {
+                                  okOf(about).setFocus();
+                                  QTest::keyClick(&okOf(about), Qt::Key_Return);
+                              }},
+                      Closing{"CloseRequest", [](AboutProgram& about) { about.close(); }}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(AboutWindow, MainWindowKeepsWorkingBesideIt) {
     AboutProgram* about = open();
@@ -73,7 +92,7 @@ TEST_F(AboutWindow, MainWindowKeepsWorkingBesideIt) {
     EXPECT_TRUE(about->isVisible());
 }
 
-TEST_F(AboutWindow, IsLaidOutAsDefinedWithOkFocused) {
+TEST_F(AboutWindow, HasItsTitleFixedLayoutAndOkFocused) {
     AboutProgram* about = open();
     about->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(about));

@@ -65,19 +65,18 @@ TEST_F(CopyingWindow, ReplacesEverythingTheClipboardHeldBefore) {
     EXPECT_EQ(now->text().toStdU16String(), fullText(8));
 }
 
-TEST_F(CopyingWindow, ARefusedCopyWarnsAndChangesNothing) {
-    RefusingClipboard refusing;
-    Form1 other(random, refusing, messages);
-    random.set(rFor(6, 10));
-    QTest::mouseClick(other.findChild<QPushButton*>("Command1"), Qt::LeftButton);
-    QTest::mouseClick(other.findChild<QPushButton*>("Copyit"), Qt::LeftButton);
+using CopyingToARefusingClipboard = WindowFixture<FixedRandomSource, RefusingClipboard>;
+
+TEST_F(CopyingToARefusingClipboard, WarnsAndChangesNothing) {
+    generate(6);
+    copy();
 
     EXPECT_TRUE(messages.informed.isEmpty());
     ASSERT_EQ(messages.warned.size(), 1);
     EXPECT_EQ(messages.warned.front(),
               "The Dovelet could not be put on the clipboard. Please try Copy again.");
-    EXPECT_EQ(other.findChild<QTextEdit*>("Mbox")->toPlainText().toStdU16String(), fullText(6));
-    EXPECT_TRUE(other.findChild<QPushButton*>("Copyit")->isEnabled());
+    EXPECT_EQ(Mbox().toPlainText().toStdU16String(), fullText(6));
+    EXPECT_TRUE(button("Copyit").isEnabled());
 }
 
 // Shift+Enter makes a line separator inside the paragraph; other programs
@@ -115,13 +114,10 @@ TEST(ClipboardReadBack, ReportsACopyTheClipboardDoesNotHold) {
 }
 
 // The real message box: modal, plain, titled with the program's name.
-TEST(CopyMessageBox, IsModalPlainAndOkOnly) {
-    FixedRandomSource random(rFor(1, 10));
-    QtClipboardService clipboard;
-    QtMessageBoxService messages;
-    Form1 window(random, clipboard, messages);
-    window.show();
-    QTest::mouseClick(window.findChild<QPushButton*>("Command1"), Qt::LeftButton);
+using CopyMessageBox = WindowFixture<FixedRandomSource, QtClipboardService, QtMessageBoxService>;
+
+TEST_F(CopyMessageBox, IsModalPlainAndOkOnly) {
+    generate(1);
 
     QMessageBox* seen = nullptr;
     QString seenText;
@@ -140,7 +136,7 @@ TEST(CopyMessageBox, IsModalPlainAndOkOnly) {
         }
     });
     poll.start(10);
-    QTest::mouseClick(window.findChild<QPushButton*>("Copyit"), Qt::LeftButton);
+    copy();
     poll.stop();
     ASSERT_NE(seen, nullptr);
     EXPECT_EQ(seenText, copiedMessage);

@@ -73,19 +73,17 @@ TEST_F(TypingWindow, KeysTypedIntoTheBoxStayThere) {
 }
 
 TEST(EndingWithAboutOpen, ExitEndsBothWindows) {
-    FixedRandomSource random(0.0f);
-    RecordingMessageBoxes messages;
-    QtClipboardService clipboard;
-    auto window = std::make_unique<Form1>(random, clipboard, messages);
-    window->show();
-    QTest::mouseClick(window->findChild<QPushButton*>("about"), Qt::LeftButton);
-    const QPointer<AboutProgram> aboutWindow = window->aboutWindow();
+    auto program = std::make_unique<MainWindowParts<>>();
+    Form1& window = program->window;
+    ASSERT_TRUE(showActive(window));
+    QTest::mouseClick(window.findChild<QPushButton*>("about"), Qt::LeftButton);
+    const QPointer<AboutProgram> aboutWindow = window.aboutWindow();
     ASSERT_FALSE(aboutWindow.isNull());
     EXPECT_TRUE(aboutWindow->isVisible());
 
     EXPECT_TRUE(endsTheProgram(
-        [&] { QTest::mouseClick(window->findChild<QPushButton*>("Exitme"), Qt::LeftButton); }));
-    window.reset(); // what main() does once the event loop has ended
+        [&] { QTest::mouseClick(window.findChild<QPushButton*>("Exitme"), Qt::LeftButton); }));
+    program.reset(); // what main() does once the event loop has ended
     EXPECT_TRUE(aboutWindow.isNull());
 }
 

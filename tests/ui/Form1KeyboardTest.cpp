@@ -50,15 +50,5 @@ TEST_F(KeyboardWindow, NoButtonIsTheDefault) {
     }
 }
 
-TEST_F(KeyboardWindow, EnterOnOkClosesTheAboutWindow) {
-    QTest::mouseClick(&button("about"), Qt::LeftButton);
-    const QPointer<AboutProgram> about = window.aboutWindow();
-    auto* ok = about->findChild<QPushButton*>("Command1");
-    ok->setFocus();
-    QTest::keyClick(ok, Qt::Key_Return);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(about.isNull());
-}
-
 } // namespace
 } // namespace murmurine::testing

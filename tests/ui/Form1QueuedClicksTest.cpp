@@ -1,15 +1,7 @@
-#include "FakeServices.h"
-#include "Form1.h"
-#include "QtClipboardService.h"
+#include "MainWindowFixture.h"
 #include "RandomSource.h"
 
-#include <QApplication>
 #include <QMouseEvent>
-#include <QPushButton>
-#include <QTest>
-#include <QTextEdit>
-
-#include <gtest/gtest.h>
 
 #include <vector>
 
@@ -20,13 +12,10 @@ namespace {
 // that started inside another one's flicker would show up at once.
 class DrawLog final : public RandomSource {
 public:
-    explicit DrawLog(const int& writes) : writes_(writes) {}
-    void reseedFromClock() override { writesAtDraw.push_back(writes_); }
+    void reseedFromClock() override { writesAtDraw.push_back(writes); }
     float draw() override { return 0.05f; } // saying 1, order 1
+    int writes = 0;
     std::vector<int> writesAtDraw;
-
-private:
-    const int& writes_;
 };
 
 void postClick(QPushButton* button) {
@@ -41,36 +30,28 @@ void postClick(QPushButton* button) {
     }
 }
 
-TEST(QueuedClicks, AreHandledAfterTheFlickerOneAtATime) {
-    int writes = 0;
-    DrawLog random(writes);
-    QtClipboardService clipboard;
-    RecordingMessageBoxes messages;
-    Form1 window(random, clipboard, messages);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    auto* Mbox = window.findChild<QTextEdit*>("Mbox");
-    auto* Go = window.findChild<QPushButton*>("Go");
-    auto* Command1 = window.findChild<QPushButton*>("Command1");
-    QObject::connect(Mbox, &QTextEdit::textChanged, [&] {
-        if (++writes == 1) { // the user keeps clicking while the first saying flickers
-            postClick(Go);
-            postClick(Command1);
-            postClick(Go);
+using QueuedClicks = WindowFixture<DrawLog>;
+
+TEST_F(QueuedClicks, AreHandledAfterTheFlickerOneAtATime) {
+    QObject::connect(&Mbox(), &QTextEdit::textChanged, [&] {
+        if (++random.writes == 1) { // the user keeps clicking while the first saying flickers
+            postClick(&button("Go"));
+            postClick(&button("Command1"));
+            postClick(&button("Go"));
         }
     });
 
-    QTest::mouseClick(Command1, Qt::LeftButton);
+    QTest::mouseClick(&button("Command1"), Qt::LeftButton);
     EXPECT_EQ(random.writesAtDraw, std::vector<int>{0}) << "a queued click ran inside the flicker";
     QApplication::processEvents();
 
     // Generation 800 writes, scramble in order 1 802, generation 800, scramble 802.
     EXPECT_EQ(random.writesAtDraw, (std::vector<int>{0, 800, 1602, 2402}));
-    EXPECT_EQ(writes, 3204);
+    EXPECT_EQ(random.writes, 3204);
     EXPECT_EQ(window.sayingNumber(), 1.0f);
-    EXPECT_EQ(Mbox->toPlainText(), "I love the way your moon light glow in the eyes .");
-    EXPECT_TRUE(Go->isEnabled());
-    EXPECT_TRUE(window.findChild<QPushButton*>("Copyit")->isEnabled());
+    EXPECT_EQ(Mbox().toPlainText(), "I love the way your moon light glow in the eyes .");
+    EXPECT_TRUE(button("Go").isEnabled());
+    EXPECT_TRUE(button("Copyit").isEnabled());
 }
 
 } // namespace

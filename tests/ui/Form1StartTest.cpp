@@ -36,8 +36,8 @@ struct Placement {
 class ControlPlacement : public MainWindowFixture,
                          public ::testing::WithParamInterface<Placement> {};
 
-// Converted by hand from the window definition, 15 twips to a pixel.
-TEST_P(ControlPlacement, MatchesTheWindowDefinition) {
+// Worked out by hand from the controls' twips, 15 to a pixel, each edge rounded.
+TEST_P(ControlPlacement, SitsOnItsPixelRectangle) {
     const auto* control = window.findChild<QWidget*>(GetParam().name);
     ASSERT_NE(control, nullptr);
     EXPECT_EQ(control->geometry(), GetParam().geometry);

@@ -63,17 +63,23 @@ TEST_F(ThemedWindow, SwitchingToADarkThemeKeepsTheCaptionsReadable) {
     expectSystemColours();
 }
 
-TEST(DarkThemeAtStart, CaptionsAreReadableFromTheFirstPaint) {
-    const QPalette light = QApplication::palette();
-    QApplication::setPalette(darkPalette());
-    {
-        FixedRandomSource random(0.0f);
-        QtClipboardService clipboard;
-        RecordingMessageBoxes messages;
-        Form1 window(random, clipboard, messages);
-        expectReadable(window);
-    }
-    QApplication::setPalette(light);
+// The dark theme for as long as it lives; a base ahead of the fixture, so the
+// window is built under it.
+class DarkThemeFirst {
+protected:
+    DarkThemeFirst() { QApplication::setPalette(darkPalette()); }
+    ~DarkThemeFirst() { QApplication::setPalette(light_); }
+    DarkThemeFirst(const DarkThemeFirst&) = delete;
+    DarkThemeFirst& operator=(const DarkThemeFirst&) = delete;
+
+private:
+    const QPalette light_ = QApplication::palette();
+};
+
+class DarkThemeAtStart : public DarkThemeFirst, public MainWindowFixture {};
+
+TEST_F(DarkThemeAtStart, CaptionsAreReadableFromTheFirstPaint) {
+    expectReadable(window);
 }
 
 struct ContrastCase {

@@ -17,6 +17,7 @@ namespace murmurine {
 namespace {
 
 using testing::RecordingCommandStateSink;
+using testing::RecordingTextSink;
 using testing::referenceFullTexts;
 
 // Ten equally likely sayings take about 30 clicks on average to all turn up;

@@ -17,9 +17,10 @@ namespace {
 using testing::FixedRandomSource;
 using testing::fullText;
 using testing::RecordingCommandStateSink;
+using testing::RecordingTextSink;
 using testing::rFor;
 
-// Row k: the saying numbers one pass writes, as published.
+// Row k: the saying numbers each pass of the flicker writes when k is drawn.
 constexpr std::array<std::array<int, 10>, 10> writeOrders{{
     {10, 9, 8, 7, 6, 5, 4, 3, 2, 1},
     {10, 9, 8, 7, 6, 5, 4, 3, 1, 2},

@@ -21,6 +21,7 @@ namespace {
 using testing::FixedRandomSource;
 using testing::fullText;
 using testing::RecordingCommandStateSink;
+using testing::RecordingTextSink;
 using testing::rFor;
 
 struct ScramblerFixture {

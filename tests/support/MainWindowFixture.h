@@ -18,34 +18,50 @@
 
 namespace murmurine::testing {
 
-// The main window, shown and active, with the real clipboard, recorded
-// message boxes and a random source the test steers.
-class MainWindowFixture : public ::testing::Test {
-protected:
-    void SetUp() override {
-        window.show();
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    }
+// The main window and the services it is built on: by default the real
+// clipboard, recorded message boxes and a random source the test steers.
+template <typename Random = FixedRandomSource, typename Clipboard = QtClipboardService,
+          typename Messages = RecordingMessageBoxes>
+struct MainWindowParts {
+    Random random;
+    Clipboard clipboard;
+    Messages messages;
+    Form1 window{random, clipboard, messages};
+};
 
-    QPushButton& button(const char* name) { return *window.findChild<QPushButton*>(name); }
-    QTextEdit& Mbox() { return *window.findChild<QTextEdit*>("Mbox"); }
+// Shows the window and waits until it is the active one, as a user finds it:
+// shortcuts need an active window.
+[[nodiscard]] inline bool showActive(QWidget& window) {
+    window.show();
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
+}
+
+// The main window, shown and active, built on the services a test picks.
+template <typename Random = FixedRandomSource, typename Clipboard = QtClipboardService,
+          typename Messages = RecordingMessageBoxes>
+class WindowFixture : public ::testing::Test,
+                      protected MainWindowParts<Random, Clipboard, Messages> {
+protected:
+    void SetUp() override { ASSERT_TRUE(showActive(this->window)); }
+
+    QPushButton& button(const char* name) {
+        return *this->window.template findChild<QPushButton*>(name);
+    }
+    QTextEdit& Mbox() { return *this->window.template findChild<QTextEdit*>("Mbox"); }
 
     void generate(int k) {
-        random.set(rFor(k, 10));
+        this->random.set(rFor(k, 10));
         QTest::mouseClick(&button("Command1"), Qt::LeftButton);
     }
     void copy() { QTest::mouseClick(&button("Copyit"), Qt::LeftButton); }
     void scramble(int order) {
-        random.set(rFor(order, 6));
+        this->random.set(rFor(order, 6));
         QTest::mouseClick(&button("Go"), Qt::LeftButton);
     }
-
-    FixedRandomSource random{0.0f};
-    QtClipboardService clipboard;
-    RecordingMessageBoxes messages;
-    Form1 window{random, clipboard, messages};
 };
+
+using MainWindowFixture = WindowFixture<>;
 
 // Types text key by key, as a keyboard with any layout would deliver it.
 inline void typeInto(QWidget& widget, const QString& text) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace murmurine {
+namespace murmurine::testing {
 
 // Keeps every write in order, so the whole flicker can be checked and timed
 // without a window.
@@ -22,4 +22,4 @@ private:
     std::vector<std::u16string> writes_;
 };
 
-} // namespace murmurine
+} // namespace murmurine::testing
