@@ -142,6 +142,10 @@ void Form1::connectHandlers() {
     connect(Copyit, &QPushButton::clicked, this, &Form1::Copyit_Click);
     connect(about, &QPushButton::clicked, this, &Form1::about_Click);
     connect(Exitme, &QPushButton::clicked, this, &Form1::Exitme_Click);
+    // Queued: the message waits until the paste or the drop is over, so a
+    // program dragging text onto the box is not kept waiting for its answer.
+    connect(Mbox, &SayingBox::insertionRefused, this, &Form1::Mbox_InsertionRefused,
+            Qt::QueuedConnection);
     // Exit is the window's cancel button: Esc clicks it from any control.
     auto* cancel = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(cancel, &QShortcut::activated, Exitme, &QPushButton::click);
@@ -196,6 +200,15 @@ void Form1::about_Click() {
     aboutProgram_->show();
     aboutProgram_->raise();
     aboutProgram_->activateWindow();
+}
+
+void Form1::Mbox_InsertionRefused(qsizetype length, qsizetype room) {
+    messages_.warn(this, tr("The text is %L1 characters long, too long for the box: it takes "
+                            "%L2 characters at most, and has room for %L3 more. The text was "
+                            "not inserted.")
+                             .arg(length)
+                             .arg(SayingBox::MaximumLength)
+                             .arg(room));
 }
 
 void Form1::Exitme_Click() {

@@ -49,6 +49,7 @@ private:
     void Copyit_Click();
     void about_Click();
     void Exitme_Click();
+    void Mbox_InsertionRefused(qsizetype length, qsizetype room);
 
     RandomSource& random_;
     ClipboardService& clipboard_;
