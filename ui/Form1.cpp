@@ -166,16 +166,22 @@ void Form1::Copyit_Click() {
 }
 
 void Form1::about_Click() {
-    if (aboutProgram_ == nullptr) {
-        aboutProgram_ = new AboutProgram;
-        // About is modeless: beside this window, both stay in sight. It gets
-        // the same kind of frame from the window manager as this one has.
-        const QMargins frame = windowHandle()->frameMargins();
-        aboutProgram_->move(besideOf(frameGeometry(), aboutProgram_->size().grownBy(frame),
-                                     screen()->availableGeometry()));
+    if (aboutProgram_ != nullptr) {
+        // Open already: brought to the front, not activated. Activating makes
+        // a round trip to the display and moves the focus twice, to this
+        // window with the click and back to About, repainting both windows
+        // and their frames; 300 quick clicks kept a loaded machine busy for
+        // up to a minute.
+        aboutProgram_->raise();
+        return;
     }
+    aboutProgram_ = new AboutProgram;
+    // About is modeless: beside this window, both stay in sight. It gets the
+    // same kind of frame from the window manager as this one has.
+    const QMargins frame = windowHandle()->frameMargins();
+    aboutProgram_->move(besideOf(frameGeometry(), aboutProgram_->size().grownBy(frame),
+                                 screen()->availableGeometry()));
     aboutProgram_->show();
-    aboutProgram_->raise();
     aboutProgram_->activateWindow();
 }
 

@@ -43,6 +43,18 @@ TEST_F(AboutWindow, OpensOnceHoweverOftenAboutIsClicked) {
     EXPECT_EQ(first->findChild<QLabel*>("Label1")->text(), aboutText);
 }
 
+// Activating About again would move the focus away from the window clicked,
+// and back, on every click of a storm.
+TEST_F(AboutWindow, AClickWhileItIsOpenLeavesTheFocusWhereItIs) {
+    AboutProgram* about = open();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(about));
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_EQ(open(), about);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), &window);
+}
+
 TEST_F(AboutWindow, OkUnloadsItAndTheNextOpeningLoadsItAfresh) {
     const QPointer<AboutProgram> first = open();
     first->findChild<QLabel*>("Label1")->setText(QStringLiteral("changed while open"));
