@@ -24,14 +24,11 @@ AboutProgram::AboutProgram(QWidget* parent)
     // above the main window, which it would hide.
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       Command1(new CommandButton(tr("Ok"), this)), Label1(new QLabel(this)),
-      Image1(new AboutPicture(art::aboutPicture(devicePixelRatioF()), this)) {
+      Image1(new AboutPicture(art::aboutPicture(devicePixelRatioF()), this)), colours_(*this) {
     setObjectName(QStringLiteral("AboutProgram"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("About This Program"));
     setFont(classicFont());
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, background);
-    setPalette(palette);
     setAutoFillBackground(true);
     setFixedSize(rectFromTwips(0, 0, 7536, 4512).size());
 
@@ -44,14 +41,15 @@ AboutProgram::AboutProgram(QWidget* parent)
     Label1->setGeometry(rectFromTwips(45, 3090, 6885, 1365));
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QPalette labelPalette = Label1->palette();
-    labelPalette.setColor(QPalette::WindowText, labelText);
-    Label1->setPalette(labelPalette);
 
     // The picture keeps its own size; its corner sits just outside the
     // window, so the top and left borders are cut off.
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(QRect(pointFromTwips(-12, -60), Image1->sizeHint()));
+
+    colours_.fix(*this, QPalette::Window, background);
+    colours_.fix(*Label1, QPalette::WindowText, labelText);
+    colours_.apply();
 
     setTabOrder(Label1, Command1);
     Command1->setFocus();

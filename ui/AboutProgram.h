@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FixedColours.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -23,6 +25,7 @@ private:
     QPushButton* Command1;
     QLabel* Label1;
     AboutPicture* Image1;
+    FixedColours colours_;
 };
 
 } // namespace murmurine

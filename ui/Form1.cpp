@@ -7,7 +7,6 @@
 #include "CommandButton.h"
 #include "ExactPlainText.h"
 #include "MessageBoxService.h"
-#include "ReadableText.h"
 #include "SayingBox.h"
 #include "SayingGenerator.h"
 #include "SayingScrambler.h"
@@ -38,19 +37,6 @@ QPushButton* makeButton(const QString& name, const QString& caption, const QRect
     return button;
 }
 
-void setColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour) {
-    QPalette palette = widget.palette();
-    palette.setColor(role, colour);
-    widget.setPalette(palette);
-}
-
-// The system's text colour for role, unless it does not read on the
-// widget's fixed background: a dark theme's light text on a light colour.
-void keepReadable(QWidget& widget, QPalette::ColorRole textRole, QPalette::ColorRole backRole) {
-    const QColor system = QApplication::palette(&widget).color(textRole);
-    setColour(widget, textRole, readableTextOn(widget.palette().color(backRole), system));
-}
-
 } // namespace
 
 Form1::Form1(RandomSource& random, ClipboardService& clipboard, MessageBoxService& messages,
@@ -68,17 +54,17 @@ Form1::Form1(RandomSource& random, ClipboardService& clipboard, MessageBoxServic
                        this)),
       Exitme(makeButton(QStringLiteral("Exitme"), tr("Exit"), rectFromTwips(5655, 2085, 735, 315),
                         this)),
-      mboxSink_(*Mbox), commandSink_(*Go, *Copyit) {
+      mboxSink_(*Mbox), commandSink_(*Go, *Copyit), colours_(*this) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(tr("The Murmurine"));
     setWindowIcon(art::windowIcon());
     setFont(classicFont());
-    setColour(*this, QPalette::Window, windowBack);
     setAutoFillBackground(true);
     setGeometry(QRect(pointFromTwips(1656, 2412), rectFromTwips(0, 0, 6540, 2496).size()));
     setFixedSize(size());
 
     buildControls();
+    fixColours();
     setTabOrderAndFocus();
     connectHandlers();
     Form_Load();
@@ -97,7 +83,6 @@ void Form1::buildControls() {
     Label2->setGeometry(rectFromTwips(45, 60, 2085, 480));
     Label2->setFrameStyle(QFrame::Box | QFrame::Plain);
     Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    setColour(*Label2, QPalette::Window, labelBack);
     Label2->setAutoFillBackground(true);
     Label2->setBuddy(Go);
 
@@ -107,7 +92,6 @@ void Form1::buildControls() {
     Mbox->setAccessibleDescription(
         tr("The saying on show. You may edit it; Copy puts exactly this text on the clipboard."));
 
-    setColour(*Command1, QPalette::Button, generateGreen);
     Command1->setAccessibleDescription(tr("Show a new saying, picked at random"));
     Go->setAccessibleDescription(
         tr("Scramble this Dovelet: put the pieces of the saying on show in a new order"));
@@ -115,12 +99,13 @@ void Form1::buildControls() {
     about->setAccessibleDescription(tr("Open the About window"));
     Exitme->setAccessibleDescription(tr("End the program"));
     Copyit->setEnabled(false);
-    keepCaptionsReadable();
 }
 
-void Form1::keepCaptionsReadable() {
-    keepReadable(*Label2, QPalette::WindowText, QPalette::Window);
-    keepReadable(*Command1, QPalette::ButtonText, QPalette::Button);
+void Form1::fixColours() {
+    colours_.fix(*this, QPalette::Window, windowBack);
+    colours_.fixBehindCaption(*Label2, QPalette::Window, labelBack, QPalette::WindowText);
+    colours_.fixBehindCaption(*Command1, QPalette::Button, generateGreen, QPalette::ButtonText);
+    colours_.apply();
 }
 
 void Form1::setTabOrderAndFocus() {
@@ -141,17 +126,13 @@ void Form1::connectHandlers() {
     connect(Copyit, &QPushButton::clicked, this, &Form1::Copyit_Click);
     connect(about, &QPushButton::clicked, this, &Form1::about_Click);
     connect(Exitme, &QPushButton::clicked, this, &Form1::Exitme_Click);
+    // Queued: the message waits until the paste or the drop is over, so a
+    // program dragging text onto the box is not kept waiting for its answer.
+    connect(Mbox, &SayingBox::insertionRefused, this, &Form1::Mbox_InsertionRefused,
+            Qt::QueuedConnection);
     // Exit is the window's cancel button: Esc clicks it from any control.
     auto* cancel = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(cancel, &QShortcut::activated, Exitme, &QPushButton::click);
-}
-
-void Form1::changeEvent(QEvent* event) {
-    // A theme switched while the program runs changes the system's colours.
-    if (event->type() == QEvent::ApplicationPaletteChange) {
-        keepCaptionsReadable();
-    }
-    QWidget::changeEvent(event);
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
@@ -184,17 +165,32 @@ void Form1::Copyit_Click() {
 }
 
 void Form1::about_Click() {
-    if (aboutProgram_ == nullptr) {
-        aboutProgram_ = new AboutProgram;
-        // About is modeless: beside this window, both stay in sight. It gets
-        // the same kind of frame from the window manager as this one has.
-        const QMargins frame = windowHandle()->frameMargins();
-        aboutProgram_->move(besideOf(frameGeometry(), aboutProgram_->size().grownBy(frame),
-                                     screen()->availableGeometry()));
+    if (aboutProgram_ != nullptr) {
+        // Open already: brought to the front, not activated. Activating makes
+        // a round trip to the display and moves the focus twice, to this
+        // window with the click and back to About, repainting both windows
+        // and their frames; 300 quick clicks kept a loaded machine busy for
+        // up to a minute.
+        aboutProgram_->raise();
+        return;
     }
+    aboutProgram_ = new AboutProgram;
+    // About is modeless: beside this window, both stay in sight. It gets the
+    // same kind of frame from the window manager as this one has.
+    const QMargins frame = windowHandle()->frameMargins();
+    aboutProgram_->move(besideOf(frameGeometry(), aboutProgram_->size().grownBy(frame),
+                                 screen()->availableGeometry()));
     aboutProgram_->show();
-    aboutProgram_->raise();
     aboutProgram_->activateWindow();
+}
+
+void Form1::Mbox_InsertionRefused(qsizetype length, qsizetype room) {
+    messages_.warn(this, tr("The text is %L1 characters long, too long for the box: it takes "
+                            "%L2 characters at most, and has room for %L3 more. The text was "
+                            "not inserted.")
+                             .arg(length)
+                             .arg(SayingBox::MaximumLength)
+                             .arg(room));
 }
 
 void Form1::Exitme_Click() {

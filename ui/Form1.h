@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ButtonCommandStateSink.h"
+#include "FixedColours.h"
 #include "MboxTextSink.h"
 
 #include <QPointer>
@@ -33,7 +34,6 @@ public:
     [[nodiscard]] AboutProgram* aboutWindow() const;
 
 protected:
-    void changeEvent(QEvent* event) override;
     // A close request from the window manager ends the program, as Exit does.
     void closeEvent(QCloseEvent* event) override;
 
@@ -41,7 +41,7 @@ private:
     void buildControls();
     void setTabOrderAndFocus();
     void connectHandlers();
-    void keepCaptionsReadable();
+    void fixColours();
 
     void Form_Load();
     void Command1_Click();
@@ -49,6 +49,7 @@ private:
     void Copyit_Click();
     void about_Click();
     void Exitme_Click();
+    void Mbox_InsertionRefused(qsizetype length, qsizetype room);
 
     RandomSource& random_;
     ClipboardService& clipboard_;
@@ -66,6 +67,7 @@ private:
     ButtonCommandStateSink commandSink_;
     std::optional<float> SayingNumber;
     QPointer<AboutProgram> aboutProgram_;
+    FixedColours colours_;
 };
 
 } // namespace murmurine

@@ -3,6 +3,8 @@
 #include <QMimeData>
 #include <QTextOption>
 
+#include <algorithm>
+
 namespace murmurine {
 
 SayingBox::SayingBox(QWidget* parent) : QTextEdit(parent) {
@@ -19,11 +21,11 @@ SayingBox::SayingBox(QWidget* parent) : QTextEdit(parent) {
 }
 
 bool SayingBox::canInsertFromMimeData(const QMimeData* source) const {
-    // The formats are asked for once: under X11 each question goes to the
-    // program that owns the clipboard, and one that never answers costs Qt's
-    // whole timeout every time.
-    return source != nullptr && source->formats().contains(QStringLiteral("text/plain")) &&
-           !source->text().isEmpty();
+    // Asked on every move of a drag and before every paste, so only the
+    // formats are looked at: under X11 the text itself comes from the program
+    // that offers it, all of it, every time it is read. The formats are asked
+    // for once, and a program that never answers costs Qt's timeout once.
+    return source != nullptr && source->formats().contains(QStringLiteral("text/plain"));
 }
 
 void SayingBox::insertFromMimeData(const QMimeData* source) {
@@ -33,9 +35,25 @@ void SayingBox::insertFromMimeData(const QMimeData* source) {
     if (!canInsertFromMimeData(source)) {
         return;
     }
+    const QString text = source->text();
+    if (text.isEmpty()) {
+        return;
+    }
+    if (const qsizetype available = room(); text.size() > available) {
+        emit insertionRefused(text.size(), available);
+        return;
+    }
     QMimeData plain;
-    plain.setText(source->text());
+    plain.setText(text);
     QTextEdit::insertFromMimeData(&plain);
+}
+
+qsizetype SayingBox::room() const {
+    // The document counts the paragraph separator after its last paragraph.
+    const qsizetype held = document()->characterCount() - 1;
+    const QTextCursor cursor = textCursor();
+    const qsizetype replaced = cursor.selectionEnd() - cursor.selectionStart();
+    return std::max<qsizetype>(0, MaximumLength - held + replaced);
 }
 
 } // namespace murmurine

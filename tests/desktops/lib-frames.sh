@@ -34,12 +34,15 @@ framed() { frame_extents "$1" >/dev/null && reparented "$1"; }
 wait_framed() { poll "the window manager to frame window $1" framed "$1"; }
 
 # Prints the rectangle "x y w h" of WINDOW's frame on the screen: its client
-# area grown by the frame extents.
+# area grown by the frame extents. xwininfo gives the client area's place on
+# the screen; xdotool adds the client's offset in its frame once more.
 frame_rect() {
-    local WINDOW X Y WIDTH HEIGHT SCREEN left right top bottom
-    eval "$(xdotool getwindowgeometry --shell "$1")"
+    local x y width height left right top bottom
+    read -r x y width height <<<"$(xwininfo -id "$1" | awk -F: '
+        /Absolute upper-left X/ { x = $2 } /Absolute upper-left Y/ { y = $2 }
+        /Width/ { w = $2 } /Height/ { h = $2 } END { print x, y, w, h }')"
     read -r left right top bottom <<<"$(frame_extents "$1")"
-    echo "$((X - left)) $((Y - top)) $((WIDTH + left + right)) $((HEIGHT + top + bottom))"
+    echo "$((x - left)) $((y - top)) $((width + left + right)) $((height + top + bottom))"
 }
 
 client_size() {

@@ -43,6 +43,18 @@ TEST_F(AboutWindow, OpensOnceHoweverOftenAboutIsClicked) {
     EXPECT_EQ(first->findChild<QLabel*>("Label1")->text(), aboutText);
 }
 
+// Activating About again would move the focus away from the window clicked,
+// and back, on every click of a storm.
+TEST_F(AboutWindow, AClickWhileItIsOpenLeavesTheFocusWhereItIs) {
+    AboutProgram* about = open();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(about));
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_EQ(open(), about);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), &window);
+}
+
 // A way of closing About, as the user or the window manager does it.
 struct Closing {
     const char* what;

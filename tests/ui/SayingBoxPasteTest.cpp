@@ -1,8 +1,10 @@
 #include "MainWindowFixture.h"
 #include "ReferenceTexts.h"
+#include "SayingBox.h"
 
 #include <QClipboard>
 #include <QImage>
+#include <QLocale>
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -106,6 +108,140 @@ TEST_F(PastedWindow, APastedTextIsCopiedBackExactly) {
     QGuiApplication::clipboard()->clear();
     copy();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), text);
+}
+
+// Text offered by another program that counts how often the box fetches it:
+// under X11 every fetch transfers all of it again.
+class CountedOffer final : public QMimeData {
+public:
+    CountedOffer(const QString& text, int& fetches) : fetches_(fetches) { setText(text); }
+
+protected:
+    QVariant retrieveData(const QString& format, QMetaType type) const override {
+        if (hasFormat(format)) {
+            ++fetches_;
+        }
+        return QMimeData::retrieveData(format, type);
+    }
+
+private:
+    int& fetches_;
+};
+
+// Words without a line break: cheap to lay out, so the tests stay quick.
+QString textOfLength(qsizetype length) {
+    return QStringLiteral("love ").repeated(length / 5 + 1).left(length);
+}
+
+// How the text reaches the box.
+enum class Way { Paste, Drop };
+
+// The length of the offered text, from the room the box has left.
+struct Length {
+    const char* what;
+    std::function<qsizetype(qsizetype room)> of;
+    bool inserted;
+};
+
+class OfferingALongText : public MainWindowFixture,
+                          public ::testing::WithParamInterface<std::tuple<Way, Length>> {
+protected:
+    void TearDown() override { QGuiApplication::clipboard()->clear(); }
+
+    void offer(const QString& text) {
+        Mbox().setFocus();
+        QTest::keyClick(&Mbox(), Qt::Key_End, Qt::ControlModifier);
+        if (std::get<Way>(GetParam()) == Way::Paste) {
+            QGuiApplication::clipboard()->setMimeData(new CountedOffer(text, fetches));
+            QTest::keyClick(&Mbox(), Qt::Key_V, Qt::ControlModifier);
+        } else {
+            CountedOffer dragged(text, fetches);
+            dragOnto(dragged);
+        }
+        // The message is shown once the paste or the drop is over.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    }
+
+    // Enters, moves about and drops at the end of the text, as a drag from
+    // another program does.
+    void dragOnto(const QMimeData& data) {
+        QWidget& viewport = *Mbox().viewport();
+        const QPoint end = viewport.rect().bottomRight();
+        QDragEnterEvent enter(viewport.rect().center(), Qt::CopyAction, &data, Qt::LeftButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(&viewport, &enter);
+        for (const QPoint& at : {viewport.rect().center(), viewport.rect().topLeft(), end}) {
+            QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&viewport, &move);
+        }
+        QDropEvent drop(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&viewport, &drop);
+    }
+
+    int fetches = 0;
+};
+
+TEST_P(OfferingALongText, IsInsertedWholeOrRefusedWithAMessage) {
+    const auto& [way, length] = GetParam();
+    generate(8);
+    const QString before = Mbox().toPlainText();
+    const QString text = textOfLength(length.of(SayingBox::MaximumLength - before.size()));
+    offer(text);
+    if (length.inserted) {
+        EXPECT_EQ(Mbox().toPlainText(), before + text);
+        EXPECT_TRUE(messages.warned.isEmpty());
+    } else {
+        EXPECT_EQ(Mbox().toPlainText(), before);
+        EXPECT_EQ(messages.warned.size(), 1);
+    }
+    EXPECT_EQ(fetches, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bound, OfferingALongText,
+    ::testing::Combine(
+        ::testing::Values(Way::Paste, Way::Drop),
+        ::testing::Values(Length{"FillingTheBox", [](qsizetype room) { return room; }, true},
+                          Length{"OneCharacterTooLong", [](qsizetype room) { return room + 1; },
+                                 false},
+                          Length{"FiveMegabytes", [](qsizetype) { return 5 << 20; }, false})),
+    [](const auto& info) {
+        const char* way = std::get<Way>(info.param) == Way::Paste ? "Pasted" : "Dropped";
+        return std::string(way) + std::get<Length>(info.param).what;
+    });
+
+using LongPaste = MainWindowFixture;
+
+TEST_F(LongPaste, TheMessageSaysHowLongTheTextIsAndWhatTheBoxTakes) {
+    const QLocale original;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    generate(8);
+    QGuiApplication::clipboard()->setText(textOfLength(5 << 20));
+    Mbox().setFocus();
+    QTest::keyClick(&Mbox(), Qt::Key_V, Qt::ControlModifier);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    QLocale::setDefault(original);
+    EXPECT_EQ(messages.warned,
+              QStringList{"The text is 5,242,880 characters long, too long for the box: it takes "
+                          "50,000 characters at most, and has room for 49,963 more. The text "
+                          "was not inserted."});
+    QGuiApplication::clipboard()->clear();
+}
+
+// Text chosen to be replaced makes room for what replaces it.
+TEST_F(LongPaste, AFullBoxTakesAsMuchAgainInPlaceOfItsText) {
+    const QString full = textOfLength(SayingBox::MaximumLength);
+    QGuiApplication::clipboard()->setText(full);
+    Mbox().setFocus();
+    QTest::keyClick(&Mbox(), Qt::Key_V, Qt::ControlModifier);
+    const QString again = QString(full).replace(QLatin1Char('e'), QLatin1Char('a'));
+    QGuiApplication::clipboard()->setText(again);
+    Mbox().selectAll();
+    QTest::keyClick(&Mbox(), Qt::Key_V, Qt::ControlModifier);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    EXPECT_EQ(Mbox().toPlainText(), again);
+    EXPECT_TRUE(messages.warned.isEmpty());
+    QGuiApplication::clipboard()->clear();
 }
 
 } // namespace
