@@ -19,13 +19,17 @@ shortcut="$user_folder/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Mur
 
 wine_run() { "$wine_session" run "$session" "$@"; }
 
-# Every file of the prefix but Wine's own temporary ones, and the user's
-# part of the registry, as text.
+# Every file of the prefix but the temporary ones, and the keys of the
+# user's part of the registry, as sorted text.
 snapshot() {
-    (cd "$WINEPREFIX/drive_c" && find . -path ./users/"$wine_user"/Temp -prune -o -print | sort)
-    wine_run reg export 'HKCU\Software' "C:\\users\\$wine_user\\Temp\\hkcu.reg" /y >/dev/null 2>&1
-    # reg writes UTF-16; the key names are what matters.
-    iconv -f UTF-16LE -t UTF-8 "$user_folder/Temp/hkcu.reg" | grep '^\[' | tr -d '\r'
+    {
+        (cd "$WINEPREFIX/drive_c" && find . -path ./users/"$wine_user"/Temp -prune -o -print)
+        wine_run reg export 'HKCU\Software' "C:\\users\\$wine_user\\Temp\\hkcu.reg" /y >/dev/null 2>&1
+        # reg writes UTF-16; the key names are what matters, but for Wine's
+        # own, which Wine writes as any program runs.
+        iconv -f UTF-16LE -t UTF-8 "$user_folder/Temp/hkcu.reg" | tr -d '\r' |
+            grep '^\[' | grep -vF '\Software\Wine\'
+    } | LC_ALL=C sort
 }
 
 # Prints the value NAME of the uninstall key, or nothing once it is gone.
@@ -61,5 +65,5 @@ wine_run "$folder/uninstall.exe" /S
 poll "the uninstaller to remove the program's folder" test ! -e "$folder"
 poll "the uninstaller to end" test -z "$(registry_value DisplayName)"
 after=$(snapshot)
-left=$(comm -13 <(echo "$before") <(echo "$after"))
+left=$(LC_ALL=C comm -13 <(echo "$before") <(echo "$after"))
 [ -z "$left" ] || fail "the uninstall left behind: $left"
