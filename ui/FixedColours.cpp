@@ -35,7 +35,7 @@ void FixedColours::apply() {
     }
 }
 
-QPalette FixedColours::paletteOf(QWidget& widget) const {
+QPalette FixedColours::paletteOf(const QWidget& widget) const {
     // A role left unset comes from the parent, and in the end from the theme.
     QPalette palette;
     for (const Fixed& fixed : fixed_) {

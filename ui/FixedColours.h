@@ -40,7 +40,7 @@ private:
         std::optional<QPalette::ColorRole> caption;
     };
 
-    [[nodiscard]] QPalette paletteOf(QWidget& widget) const;
+    [[nodiscard]] QPalette paletteOf(const QWidget& widget) const;
     void applyLater();
 
     QWidget& window_;

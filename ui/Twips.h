@@ -36,10 +36,6 @@ struct TwipsRect {
     int height;
 };
 
-inline QPoint pointFromTwips(TwipsPoint point) {
-    return pointFromTwips(point.left, point.top);
-}
-
 inline QRect rectFromTwips(TwipsRect rect) {
     return rectFromTwips(rect.left, rect.top, rect.width, rect.height);
 }
