@@ -4,8 +4,7 @@
 #include "Art.h"
 #include "ClassicFont.h"
 #include "CommandButton.h"
-#include "Twips.h"
-#include "WindowAccessibility.h"
+#include "WindowGeometry.h"
 
 #include <QLabel>
 
@@ -30,22 +29,24 @@ AboutProgram::AboutProgram(QWidget* parent)
     setWindowTitle(tr("About This Program"));
     setFont(classicFont());
     setAutoFillBackground(true);
-    setFixedSize(rectFromTwips(0, 0, 7536, 4512).size());
+    setFixedSize(rectFromTwips(AboutProgramGeometry.clientArea).size());
 
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(rectFromTwips(7020, 4080, 510, 390));
+    Command1->setGeometry(rectFromTwips(AboutProgramGeometry.Command1));
     Command1->setAccessibleDescription(tr("Close the About window"));
     connect(Command1, &QPushButton::clicked, this, &AboutProgram::Command1_Click);
 
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(rectFromTwips(45, 3090, 6885, 1365));
+    Label1->setGeometry(rectFromTwips(AboutProgramGeometry.Label1));
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     // The picture keeps its own size; its corner sits just outside the
     // window, so the top and left borders are cut off.
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(QRect(pointFromTwips(-12, -60), Image1->sizeHint()));
+    Image1->setGeometry(
+        QRect(pointFromTwips(AboutProgramGeometry.Image1.left, AboutProgramGeometry.Image1.top),
+              Image1->sizeHint()));
 
     colours_.fix(*this, QPalette::Window, background);
     colours_.fix(*Label1, QPalette::WindowText, labelText);

@@ -10,8 +10,7 @@
 #include "SayingBox.h"
 #include "SayingGenerator.h"
 #include "SayingScrambler.h"
-#include "Twips.h"
-#include "WindowAccessibility.h"
+#include "WindowGeometry.h"
 #include "WindowPlacement.h"
 
 #include <QApplication>
@@ -44,15 +43,15 @@ Form1::Form1(RandomSource& random, ClipboardService& clipboard, MessageBoxServic
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), random_(random),
       clipboard_(clipboard), messages_(messages),
       Label2(new QLabel(tr("Scramble this Dovelet"), this)),
-      Go(makeButton(QStringLiteral("Go"), tr("Go"), rectFromTwips(2325, 180, 465, 300), this)),
+      Go(makeButton(QStringLiteral("Go"), tr("Go"), rectFromTwips(Form1Geometry.Go), this)),
       Mbox(new SayingBox(this)),
       Command1(makeButton(QStringLiteral("Command1"), tr("Generate a Dovelet"),
-                          rectFromTwips(45, 2010, 2460, 405), this)),
-      Copyit(makeButton(QStringLiteral("Copyit"), tr("Copy"), rectFromTwips(3645, 2085, 735, 315),
+                          rectFromTwips(Form1Geometry.Command1), this)),
+      Copyit(makeButton(QStringLiteral("Copyit"), tr("Copy"), rectFromTwips(Form1Geometry.Copyit),
                         this)),
-      about(makeButton(QStringLiteral("about"), tr("About"), rectFromTwips(4665, 2085, 720, 315),
+      about(makeButton(QStringLiteral("about"), tr("About"), rectFromTwips(Form1Geometry.about),
                        this)),
-      Exitme(makeButton(QStringLiteral("Exitme"), tr("Exit"), rectFromTwips(5655, 2085, 735, 315),
+      Exitme(makeButton(QStringLiteral("Exitme"), tr("Exit"), rectFromTwips(Form1Geometry.Exitme),
                         this)),
       mboxSink_(*Mbox), commandSink_(*Go, *Copyit), colours_(*this) {
     setObjectName(QStringLiteral("Form1"));
@@ -60,7 +59,7 @@ Form1::Form1(RandomSource& random, ClipboardService& clipboard, MessageBoxServic
     setWindowIcon(art::windowIcon());
     setFont(classicFont());
     setAutoFillBackground(true);
-    setGeometry(QRect(pointFromTwips(1656, 2412), rectFromTwips(0, 0, 6540, 2496).size()));
+    setGeometry(rectFromTwips(Form1Geometry.clientArea));
     setFixedSize(size());
 
     buildControls();
@@ -80,14 +79,14 @@ AboutProgram* Form1::aboutWindow() const {
 
 void Form1::buildControls() {
     Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setGeometry(rectFromTwips(45, 60, 2085, 480));
+    Label2->setGeometry(rectFromTwips(Form1Geometry.Label2));
     Label2->setFrameStyle(QFrame::Box | QFrame::Plain);
     Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label2->setAutoFillBackground(true);
     Label2->setBuddy(Go);
 
     Mbox->setObjectName(QStringLiteral("Mbox"));
-    Mbox->setGeometry(rectFromTwips(165, 675, 5835, 1200));
+    Mbox->setGeometry(rectFromTwips(Form1Geometry.Mbox));
     Mbox->setAccessibleName(tr("Dovelet"));
     Mbox->setAccessibleDescription(
         tr("The saying on show. You may edit it; Copy puts exactly this text on the clipboard."));

@@ -51,14 +51,6 @@ client_size() {
     echo "${WIDTH}x$HEIGHT"
 }
 
-# Succeeds if rectangles "x y w h" A and B share no pixel.
-apart() {
-    local ax ay aw ah bx by bw bh
-    read -r ax ay aw ah <<<"$1"
-    read -r bx by bw bh <<<"$2"
-    ((ax + aw <= bx || bx + bw <= ax || ay + ah <= by || by + bh <= ay))
-}
-
 # Succeeds if rectangle "x y w h" lies within a screen of SIZE "WxH".
 within() {
     local x y w h width height

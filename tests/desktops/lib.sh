@@ -27,11 +27,3 @@ start_desktop_bus() {
     desktop_environment+=(DBUS_SESSION_BUS_ADDRESS="$(head -n 1 "$work/desktop-bus")")
 }
 
-# Like poll, but gives up quietly, so the caller can say what it saw.
-poll_quietly() {
-    local deadline=$((SECONDS + wait_limit))
-    until "$@"; do
-        [ "$SECONDS" -lt "$deadline" ] || return 1
-        sleep 0.1
-    done
-}

@@ -67,6 +67,23 @@ poll() {
     done
 }
 
+# Like poll, but gives up quietly, so the caller can say what it saw.
+poll_quietly() {
+    local deadline=$((SECONDS + wait_limit))
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.1
+    done
+}
+
+# Succeeds if rectangles "x y w h" A and B share no pixel.
+apart() {
+    local ax ay aw ah bx by bw bh
+    read -r ax ay aw ah <<<"$1"
+    read -r bx by bw bh <<<"$2"
+    ((ax + aw <= bx || bx + bw <= ax || ay + ah <= by || by + bh <= ay))
+}
+
 # Usage: start_display [WIDTHxHEIGHT], 1024x768 unless given.
 start_display() {
     Xvfb -displayfd 3 -nolisten tcp -screen 0 "${1:-1024x768}x24" 3>"$work/display" \

@@ -1,3 +1,4 @@
+#include "DarkTheme.h"
 #include "MainWindowFixture.h"
 #include "ReadableText.h"
 
@@ -5,16 +6,6 @@
 
 namespace murmurine::testing {
 namespace {
-
-// A dark theme as Debian's qt6ct "darker" scheme sets it: light text.
-QPalette darkPalette() {
-    QPalette dark(QColor(53, 53, 53));
-    dark.setColor(QPalette::WindowText, QColor(240, 240, 240));
-    dark.setColor(QPalette::ButtonText, QColor(255, 255, 255));
-    dark.setColor(QPalette::Text, QColor(255, 255, 255));
-    dark.setColor(QPalette::Base, QColor(42, 42, 42));
-    return dark;
-}
 
 // A caption on a fixed light background, and the roles it is painted with.
 struct Caption {
@@ -57,7 +48,7 @@ TEST_F(ThemedWindow, LightThemeKeepsTheSystemTextColours) {
 }
 
 TEST_F(ThemedWindow, SwitchingToADarkThemeKeepsTheCaptionsReadable) {
-    QApplication::setPalette(darkPalette());
+    QApplication::setPalette(darkTheme());
     expectReadable(window);
     QApplication::setPalette(lightPalette);
     expectSystemColours();
@@ -67,7 +58,7 @@ TEST_F(ThemedWindow, SwitchingToADarkThemeKeepsTheCaptionsReadable) {
 // window is built under it.
 class DarkThemeFirst {
 protected:
-    DarkThemeFirst() { QApplication::setPalette(darkPalette()); }
+    DarkThemeFirst() { QApplication::setPalette(darkTheme()); }
     ~DarkThemeFirst() { QApplication::setPalette(light_); }
     DarkThemeFirst(const DarkThemeFirst&) = delete;
     DarkThemeFirst& operator=(const DarkThemeFirst&) = delete;

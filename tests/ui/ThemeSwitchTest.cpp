@@ -1,4 +1,5 @@
 #include "AboutProgram.h"
+#include "DarkTheme.h"
 #include "MainWindowFixture.h"
 
 #include <QLabel>
@@ -7,15 +8,6 @@
 
 namespace murmurine::testing {
 namespace {
-
-// A dark theme, light text on dark grey, as qt6ct's "darker" scheme has it.
-QPalette darkTheme() {
-    QPalette dark(QColor(53, 53, 53));
-    dark.setColor(QPalette::WindowText, QColor(240, 240, 240));
-    dark.setColor(QPalette::ButtonText, QColor(255, 255, 255));
-    dark.setColor(QPalette::Base, QColor(42, 42, 42));
-    return dark;
-}
 
 // A light theme whose dark blue text reads on every fixed background.
 QPalette blueOnLightTheme() {

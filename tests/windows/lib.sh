@@ -56,14 +56,6 @@ expect_client() {
         fail "the client area in $2 was never $3; it showed as '${seen_box:-nothing}'"
 }
 
-poll_quietly() {
-    local deadline=$((SECONDS + wait_limit))
-    until "$@"; do
-        [ "$SECONDS" -lt "$deadline" ] || return 1
-        sleep 0.2
-    done
-}
-
 # Clicks the middle of a control, given by its window and client rectangle,
 # past the frame Wine draws.
 click_on() {
@@ -78,13 +70,4 @@ window_rectangle() {
     local WINDOW X Y WIDTH HEIGHT SCREEN
     eval "$(xdotool getwindowgeometry --shell "$1")"
     echo "$X $Y $WIDTH $HEIGHT"
-}
-
-# Succeeds if the rectangles "X Y W H" share no pixel.
-apart() {
-    local ax ay aw ah bx by bw bh
-    read -r ax ay aw ah <<<"$1"
-    read -r bx by bw bh <<<"$2"
-    [ $((ax + aw)) -le "$bx" ] || [ $((bx + bw)) -le "$ax" ] ||
-        [ $((ay + ah)) -le "$by" ] || [ $((by + bh)) -le "$ay" ]
 }
