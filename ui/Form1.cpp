@@ -169,7 +169,8 @@ void Form1::about_Click() {
         // a round trip to the display and moves the focus twice, to this
         // window with the click and back to About, repainting both windows
         // and their frames; 300 quick clicks kept a loaded machine busy for
-        // up to a minute.
+        // up to a minute. Minimised by the window manager, it is restored.
+        aboutProgram_->setWindowState(aboutProgram_->windowState() & ~Qt::WindowMinimized);
         aboutProgram_->raise();
         return;
     }

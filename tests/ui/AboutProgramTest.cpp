@@ -55,6 +55,15 @@ TEST_F(AboutWindow, AClickWhileItIsOpenLeavesTheFocusWhereItIs) {
     EXPECT_EQ(QApplication::activeWindow(), &window);
 }
 
+// A window manager may offer to minimise a window without a minimise button.
+TEST_F(AboutWindow, AClickWhileItIsMinimisedRestoresIt) {
+    AboutProgram* about = open();
+    about->showMinimized();
+    EXPECT_EQ(open(), about);
+    EXPECT_FALSE(about->isMinimized());
+    EXPECT_TRUE(about->isVisible());
+}
+
 // A way of closing About, as the user or the window manager does it.
 struct Closing {
     const char* what;
