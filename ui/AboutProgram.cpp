@@ -2,7 +2,6 @@
 
 #include "AboutPicture.h"
 #include "Art.h"
-#include "ClassicFont.h"
 #include "CommandButton.h"
 #include "WindowGeometry.h"
 
@@ -18,18 +17,11 @@ const QColor labelText(255, 255, 255);
 } // namespace
 
 AboutProgram::AboutProgram(QWidget* parent)
-    // A plain window, not a dialog: Qt makes a dialog without a parent
-    // transient for the whole program, and window managers then keep it
-    // above the main window, which it would hide.
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : ProgramWindow(QStringLiteral("AboutProgram"), tr("About This Program"),
+                    rectFromTwips(AboutProgramGeometry.clientArea).size(), background, parent),
       Command1(new CommandButton(tr("Ok"), this)), Label1(new QLabel(this)),
-      Image1(new AboutPicture(art::aboutPicture(devicePixelRatioF()), this)), colours_(*this) {
-    setObjectName(QStringLiteral("AboutProgram"));
+      Image1(new AboutPicture(art::aboutPicture(devicePixelRatioF()), this)) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(tr("About This Program"));
-    setFont(classicFont());
-    setAutoFillBackground(true);
-    setFixedSize(rectFromTwips(AboutProgramGeometry.clientArea).size());
 
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(rectFromTwips(AboutProgramGeometry.Command1));
@@ -48,9 +40,8 @@ AboutProgram::AboutProgram(QWidget* parent)
         QRect(pointFromTwips(AboutProgramGeometry.Image1.left, AboutProgramGeometry.Image1.top),
               Image1->sizeHint()));
 
-    colours_.fix(*this, QPalette::Window, background);
-    colours_.fix(*Label1, QPalette::WindowText, labelText);
-    colours_.apply();
+    colours().fix(*Label1, QPalette::WindowText, labelText);
+    colours().apply();
 
     setTabOrder(Label1, Command1);
     Command1->setFocus();

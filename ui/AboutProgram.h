@@ -1,8 +1,6 @@
 #pragma once
 
-#include "FixedColours.h"
-
-#include <QWidget>
+#include "ProgramWindow.h"
 
 class QLabel;
 class QPushButton;
@@ -12,8 +10,10 @@ namespace murmurine {
 class AboutPicture;
 
 // The program's About window. Deletes itself when closed, so the next opening
-// builds it, and loads its text, afresh.
-class AboutProgram final : public QWidget {
+// builds it, and loads its text, afresh. A plain window, not a dialog: Qt
+// makes a dialog without a parent transient for the whole program, and window
+// managers then keep it above the main window, which it would hide.
+class AboutProgram final : public ProgramWindow {
     Q_OBJECT
 public:
     explicit AboutProgram(QWidget* parent = nullptr);
@@ -25,7 +25,6 @@ private:
     QPushButton* Command1;
     QLabel* Label1;
     AboutPicture* Image1;
-    FixedColours colours_;
 };
 
 } // namespace murmurine

@@ -2,7 +2,6 @@
 
 #include "AboutProgram.h"
 #include "Art.h"
-#include "ClassicFont.h"
 #include "ClipboardService.h"
 #include "CommandButton.h"
 #include "ExactPlainText.h"
@@ -40,8 +39,9 @@ QPushButton* makeButton(const QString& name, const QString& caption, const QRect
 
 Form1::Form1(RandomSource& random, ClipboardService& clipboard, MessageBoxService& messages,
              QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), random_(random),
-      clipboard_(clipboard), messages_(messages),
+    : ProgramWindow(QStringLiteral("Form1"), tr("The Murmurine"),
+                    rectFromTwips(Form1Geometry.clientArea).size(), windowBack, parent),
+      random_(random), clipboard_(clipboard), messages_(messages),
       Label2(new QLabel(tr("Scramble this Dovelet"), this)),
       Go(makeButton(QStringLiteral("Go"), tr("Go"), rectFromTwips(Form1Geometry.Go), this)),
       Mbox(new SayingBox(this)),
@@ -53,14 +53,9 @@ Form1::Form1(RandomSource& random, ClipboardService& clipboard, MessageBoxServic
                        this)),
       Exitme(makeButton(QStringLiteral("Exitme"), tr("Exit"), rectFromTwips(Form1Geometry.Exitme),
                         this)),
-      mboxSink_(*Mbox), commandSink_(*Go, *Copyit), colours_(*this) {
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(tr("The Murmurine"));
+      mboxSink_(*Mbox), commandSink_(*Go, *Copyit) {
     setWindowIcon(art::windowIcon());
-    setFont(classicFont());
-    setAutoFillBackground(true);
     setGeometry(rectFromTwips(Form1Geometry.clientArea));
-    setFixedSize(size());
 
     buildControls();
     fixColours();
@@ -101,10 +96,9 @@ void Form1::buildControls() {
 }
 
 void Form1::fixColours() {
-    colours_.fix(*this, QPalette::Window, windowBack);
-    colours_.fixBehindCaption(*Label2, QPalette::Window, labelBack, QPalette::WindowText);
-    colours_.fixBehindCaption(*Command1, QPalette::Button, generateGreen, QPalette::ButtonText);
-    colours_.apply();
+    colours().fixBehindCaption(*Label2, QPalette::Window, labelBack, QPalette::WindowText);
+    colours().fixBehindCaption(*Command1, QPalette::Button, generateGreen, QPalette::ButtonText);
+    colours().apply();
 }
 
 void Form1::setTabOrderAndFocus() {

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "ButtonCommandStateSink.h"
-#include "FixedColours.h"
 #include "MboxTextSink.h"
+#include "ProgramWindow.h"
 
 #include <QPointer>
-#include <QWidget>
 
 #include <optional>
 
@@ -22,7 +21,7 @@ class SayingBox;
 
 // The main window: the saying box, its commands and the one saying number
 // that tells a scramble which saying is on show.
-class Form1 final : public QWidget {
+class Form1 final : public ProgramWindow {
     Q_OBJECT
 public:
     Form1(RandomSource& random, ClipboardService& clipboard, MessageBoxService& messages,
@@ -67,7 +66,6 @@ private:
     ButtonCommandStateSink commandSink_;
     std::optional<float> SayingNumber;
     QPointer<AboutProgram> aboutProgram_;
-    FixedColours colours_;
 };
 
 } // namespace murmurine

@@ -1,7 +1,6 @@
 #include "WindowAccessibility.h"
 
-#include "AboutProgram.h"
-#include "Form1.h"
+#include "ProgramWindow.h"
 
 #include <QAccessibleWidget>
 
@@ -9,14 +8,11 @@ namespace murmurine {
 
 namespace {
 
-bool isOwnWindowClass(const QString& className) {
-    return className == QLatin1String(Form1::staticMetaObject.className()) ||
-           className == QLatin1String(AboutProgram::staticMetaObject.className());
-}
-
+// Qt asks once for each class of the object, from its own class to QObject.
 QAccessibleInterface* windowInterface(const QString& className, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
-    if (widget == nullptr || !widget->isWindow() || !isOwnWindowClass(className)) {
+    if (widget == nullptr || !widget->isWindow() ||
+        className != QLatin1String(ProgramWindow::staticMetaObject.className())) {
         return nullptr;
     }
     return new QAccessibleWidget(widget, QAccessible::Window);

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "FixedColours.h"
+
+#include <QWidget>
+
+class QColor;
+class QSize;
+class QString;
+
+namespace murmurine {
+
+// What the program's windows share: a title bar that offers nothing but the
+// title, the classic font, a client area of fixed size on a background colour
+// of its own, kept through theme changes. Assistive technology is told such a
+// window is a window (see AccessibleWindows).
+class ProgramWindow : public QWidget {
+    Q_OBJECT
+protected:
+    ProgramWindow(const QString& name, const QString& title, const QSize& size,
+                  const QColor& background, QWidget* parent);
+
+    // Fix the controls' colours here, then apply them.
+    [[nodiscard]] FixedColours& colours() { return colours_; }
+
+private:
+    FixedColours colours_;
+};
+
+} // namespace murmurine
