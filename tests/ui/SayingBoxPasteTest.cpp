@@ -9,6 +9,10 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
+#include <functional>
+#include <string>
+#include <tuple>
+
 namespace murmurine::testing {
 namespace {
 
@@ -40,40 +44,44 @@ QMimeData* imageOnly() {
     return data;
 }
 
-class PastingIntoTheBox : public MainWindowFixture, public ::testing::WithParamInterface<Offer> {
+// A key that pastes.
+struct PasteKey {
+    const char* what;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+class PastingIntoTheBox : public MainWindowFixture,
+                          public ::testing::WithParamInterface<std::tuple<Offer, PasteKey>> {
 protected:
+    static const Offer& theOffer() { return std::get<Offer>(GetParam()); }
     void offer() {
-        const auto& make = GetParam().make;
+        const auto& make = theOffer().make;
         if (make) {
             QGuiApplication::clipboard()->setMimeData(make());
         } else {
             QGuiApplication::clipboard()->clear();
         }
     }
-    void pasteWith(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    void paste() {
         generate(7);
         Mbox().setFocus();
         QTest::keyClick(&Mbox(), Qt::Key_End, Qt::ControlModifier);
         offer();
-        QTest::keyClick(&Mbox(), key, modifiers);
+        const PasteKey& key = std::get<PasteKey>(GetParam());
+        QTest::keyClick(&Mbox(), key.key, key.modifiers);
     }
-    QString expected() const { return QString::fromStdU16String(fullText(7)) + GetParam().pasted; }
 };
 
-TEST_P(PastingIntoTheBox, WithControlV) {
-    pasteWith(Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(Mbox().toPlainText(), expected());
-}
-
-TEST_P(PastingIntoTheBox, WithShiftInsert) {
-    pasteWith(Qt::Key_Insert, Qt::ShiftModifier);
-    EXPECT_EQ(Mbox().toPlainText(), expected());
+TEST_P(PastingIntoTheBox, AddsTheOfferedTextAtTheCursor) {
+    paste();
+    EXPECT_EQ(Mbox().toPlainText(), QString::fromStdU16String(fullText(7)) + theOffer().pasted);
 }
 
 // Pasted text arrives without the look it had where it was copied: no
 // piece of the box's text carries a format of its own.
 TEST_P(PastingIntoTheBox, BringsNoFormatting) {
-    pasteWith(Qt::Key_V, Qt::ControlModifier);
+    paste();
     for (QTextBlock block = Mbox().document()->begin(); block.isValid(); block = block.next()) {
         for (auto piece = block.begin(); !piece.atEnd(); ++piece) {
             const QTextCharFormat format = piece.fragment().charFormat();
@@ -87,14 +95,20 @@ TEST_P(PastingIntoTheBox, BringsNoFormatting) {
 
 INSTANTIATE_TEST_SUITE_P(
     Clipboard, PastingIntoTheBox,
-    ::testing::Values(Offer{"EmptyClipboard", nullptr, {}},
-                      Offer{"NoFormats", [] { return new QMimeData; }, {}},
-                      Offer{"EmptyText", [] { return withText({}); }, {}},
-                      Offer{"ImageOnly", imageOnly, {}},
-                      Offer{"PlainText", [] { return withText(QStringLiteral(" für dich ♥")); },
-                            QStringLiteral(" für dich ♥")},
-                      Offer{"RichText", richText, QStringLiteral("plain words")}),
-    [](const auto& info) { return std::string(info.param.what); });
+    ::testing::Combine(
+        ::testing::Values(Offer{"EmptyClipboard", nullptr, {}},
+                          Offer{"NoFormats", [] { return new QMimeData; }, {}},
+                          Offer{"EmptyText", [] { return withText({}); }, {}},
+                          Offer{"ImageOnly", imageOnly, {}},
+                          Offer{"PlainText", [] { return withText(QStringLiteral(" für dich ♥")); },
+                                QStringLiteral(" für dich ♥")},
+                          Offer{"RichText", richText, QStringLiteral("plain words")}),
+        ::testing::Values(PasteKey{"ControlV", Qt::Key_V, Qt::ControlModifier},
+                          PasteKey{"ShiftInsert", Qt::Key_Insert, Qt::ShiftModifier})),
+    [](const auto& info) {
+        return std::string(std::get<Offer>(info.param).what) + "_" +
+               std::get<PasteKey>(info.param).what;
+    });
 
 using PastedWindow = MainWindowFixture;
 
