@@ -4,10 +4,6 @@
 
 #include <QWidget>
 
-class QColor;
-class QSize;
-class QString;
-
 namespace murmurine {
 
 // What the program's windows share: a title bar that offers nothing but the
