@@ -36,9 +36,7 @@ AboutProgram::AboutProgram(QWidget* parent)
     // The picture keeps its own size; its corner sits just outside the
     // window, so the top and left borders are cut off.
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(
-        QRect(pointFromTwips(AboutProgramGeometry.Image1.left, AboutProgramGeometry.Image1.top),
-              Image1->sizeHint()));
+    Image1->setGeometry(QRect(pointFromTwips(AboutProgramGeometry.Image1), Image1->sizeHint()));
 
     colours().fix(*Label1, QPalette::WindowText, labelText);
     colours().apply();

@@ -1,12 +1,13 @@
 #include "ProgramWindow.h"
 
 #include "ClassicFont.h"
+#include "WindowFrame.h"
 
 namespace murmurine {
 
 ProgramWindow::ProgramWindow(const QString& name, const QString& title, const QSize& size,
                              const QColor& background, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), colours_(*this) {
+    : QWidget(parent, ProgramWindowFrame), colours_(*this) {
     setObjectName(name);
     setWindowTitle(title);
     setFont(classicFont());

@@ -6,10 +6,10 @@
 
 namespace murmurine {
 
-// What the program's windows share: a title bar that offers nothing but the
-// title, the classic font, a client area of fixed size on a background colour
-// of its own, kept through theme changes. Assistive technology is told such a
-// window is a window (see AccessibleWindows).
+// What the program's windows share: their frame, the classic font, a client
+// area of fixed size on a background colour of its own, kept through theme
+// changes. Assistive technology is told such a window is a window (see
+// AccessibleWindows).
 class ProgramWindow : public QWidget {
     Q_OBJECT
 protected:

@@ -16,14 +16,6 @@ inline int pixelsFromTwips(int twips) {
     return static_cast<int>(std::lround(static_cast<double>(twips) / TwipsPerPixel));
 }
 
-inline QPoint pointFromTwips(int left, int top) {
-    return {pixelsFromTwips(left), pixelsFromTwips(top)};
-}
-
-inline QRect rectFromTwips(int left, int top, int width, int height) {
-    return {pointFromTwips(left, top), pointFromTwips(left + width, top + height) - QPoint(1, 1)};
-}
-
 struct TwipsPoint {
     int left;
     int top;
@@ -36,8 +28,13 @@ struct TwipsRect {
     int height;
 };
 
+inline QPoint pointFromTwips(TwipsPoint point) {
+    return {pixelsFromTwips(point.left), pixelsFromTwips(point.top)};
+}
+
 inline QRect rectFromTwips(TwipsRect rect) {
-    return rectFromTwips(rect.left, rect.top, rect.width, rect.height);
+    return {pointFromTwips({rect.left, rect.top}),
+            pointFromTwips({rect.left + rect.width, rect.top + rect.height}) - QPoint(1, 1)};
 }
 
 } // namespace murmurine

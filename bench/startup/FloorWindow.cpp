@@ -1,5 +1,6 @@
 #include "FloorWindow.h"
 
+#include "WindowFrame.h"
 #include "WindowGeometry.h"
 
 #include <QLabel>
@@ -18,8 +19,7 @@ void addButton(const QString& caption, TwipsRect geometry, QWidget* parent) {
 } // namespace
 
 // In the order the main window creates its controls.
-FloorWindow::FloorWindow()
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+FloorWindow::FloorWindow() : QWidget(nullptr, ProgramWindowFrame) {
     setGeometry(rectFromTwips(Form1Geometry.clientArea));
     setFixedSize(size());
 
