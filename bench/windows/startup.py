@@ -22,11 +22,15 @@ import sys
 import threading
 import time
 
-MAPPED = re.compile(r"^MapNotify event")
+CREATED = re.compile(r"window (0x[0-9a-f]+), \(-?\d+,-?\d+\), width (\d+), height (\d+)")
+MAPPED = re.compile(r"event 0x[0-9a-f]+, window (0x[0-9a-f]+), override")
+# Wine maps windows of a pixel or so of its own as a program starts; a
+# program's window is larger than this in both directions.
+SMALLEST_WINDOW = 100
 
 
 class MapListener:
-    """Notes the instant each top-level window is mapped on the display."""
+    """Notes the instant each program window is mapped on the display."""
 
     def __init__(self, display):
         self.mapped = queue.Queue()
@@ -37,9 +41,18 @@ class MapListener:
         threading.Thread(target=self._read, daemon=True).start()
 
     def _read(self):
+        # xev prints each event as a heading line and indented fields.
+        event, large = "", set()
         for line in self.xev.stdout:
-            if MAPPED.match(line):
-                self.mapped.put(time.monotonic())
+            if not line.startswith(" "):
+                event = line.split(" ", 1)[0]
+            elif event == "CreateNotify" and (created := CREATED.search(line)):
+                window, width, height = created.group(1), *map(int, created.group(2, 3))
+                if min(width, height) >= SMALLEST_WINDOW:
+                    large.add(window)
+            elif event == "MapNotify" and (mapped := MAPPED.search(line)):
+                if mapped.group(1) in large:
+                    self.mapped.put(time.monotonic())
 
     def next_map_after(self, instant):
         while True:
