@@ -35,6 +35,9 @@ expect_refused() {
     [ "$pasted" = "$saying" ] || fail "after $step the box holds '${pasted:0:80}', not '$saying'"
 }
 
+# Succeeds once SELECTION has an owner other than window OWNER.
+owned_by_another() { [ "$(selection_owner "$1")" != "$2" ]; }
+
 # Points across the middle of the saying box, in steps as a hand moves.
 read -r x y w h <<<"$saying_box"
 across_the_box=()
@@ -51,7 +54,11 @@ click_on "$main" "$generate_button"
 read_box_after "Generate"
 saying=$pasted
 
+# Copy left the clipboard to the program, which offers the same type: the
+# offer stands once another program owns the clipboard.
+copied_by=$(selection_owner CLIPBOARD)
 offer_file clipboard UTF8_STRING "$huge"
+poll "another program to take the clipboard" owned_by_another CLIPBOARD "$copied_by"
 click_on "$main" "$saying_box"
 press_key "$main" ctrl+v
 expect_refused "Ctrl+V of a megabyte"
