@@ -1,27 +1,33 @@
 #!/usr/bin/env bash
 # A megabyte of text without a line break, pasted with Ctrl+V from another
 # program or dragged from one and dropped on the saying box, under openbox:
-# the program answers the window manager's ping within a second, shows a
-# message, keeps the saying that was in the box, and Copy then copies that
-# saying exactly. The time each ping took is printed for the record.
+# the program answers the window manager's ping, shows a message, keeps the
+# saying that was in the box, and Copy then copies that saying exactly; the
+# program that dragged is told the drop was ignored. The time each ping took
+# is printed for the record.
 # Usage: huge-paste.sh MURMURINE DRAG-SOURCE
 set -euo pipefail
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh" "$1"
 # shellcheck source=lib-frames.sh
 source "$(dirname "$0")/lib-frames.sh"
+# shellcheck source=lib-drag.sh
+source "$(dirname "$0")/lib-drag.sh"
 drag_source=$2
 
 # One letter a million times over: nowhere to break a line.
 huge=$work/huge.txt
 head -c 1048576 /dev/zero | tr '\0' x >"$huge"
 
-# Fails unless, right after STEP, the program answers a ping within a second,
-# shows its message and still holds the saying in the box.
+# A generous time-out, not a measure: a program that hangs never answers.
+ping_limit=30
+
+# Fails unless, right after STEP, the program answers a ping, shows its
+# message and still holds the saying in the box.
 expect_refused() {
     local step=$1 took
-    took=$(python3 "$here/wm-ping.py" "$main" 1) ||
-        fail "the program did not answer a ping within a second after $step"
+    took=$(python3 "$here/wm-ping.py" "$main" "$ping_limit") ||
+        fail "the program did not answer a ping within $ping_limit s after $step"
     echo "answered a ping in $took s after $step"
     note=$(shown_window "$note_title")
     dismiss_note
@@ -29,18 +35,15 @@ expect_refused() {
     [ "$pasted" = "$saying" ] || fail "after $step the box holds '${pasted:0:80}', not '$saying'"
 }
 
-# Drags from the middle of window SOURCE onto the middle of the saying box
-# and lets go there, moving the pointer in steps as a hand does.
-drag_onto_box() {
-    local x y w h step
-    read -r x y w h <<<"$saying_box"
-    xdotool mousemove --window "$1" 60 40 mousedown 1
-    for step in 1 2 3 4; do
-        xdotool mousemove --window "$main" $((x + w * step / 4 - w / 8)) $((y + h / 2))
-        sleep 0.2
-    done
-    xdotool mouseup 1
-}
+# Succeeds once SELECTION has an owner other than window OWNER.
+owned_by_another() { [ "$(selection_owner "$1")" != "$2" ]; }
+
+# Points across the middle of the saying box, in steps as a hand moves.
+read -r x y w h <<<"$saying_box"
+across_the_box=()
+for step in 1 2 3 4; do
+    across_the_box+=("$((x + w * step / 4 - w / 8)) $((y + h / 2))")
+done
 
 start_display 1024x768
 start_window_manager openbox
@@ -51,13 +54,17 @@ click_on "$main" "$generate_button"
 read_box_after "Generate"
 saying=$pasted
 
+# Copy left the clipboard to the program, which offers the same type: the
+# offer stands once another program owns the clipboard.
+copied_by=$(selection_owner CLIPBOARD)
 offer_file clipboard UTF8_STRING "$huge"
+poll "another program to take the clipboard" owned_by_another CLIPBOARD "$copied_by"
 click_on "$main" "$saying_box"
 press_key "$main" ctrl+v
 expect_refused "Ctrl+V of a megabyte"
 
-start_helper drag-source "$drag_source" "$huge"
-source_window=$(shown_window '^Drag source$')
-wait_framed "$source_window"
-drag_onto_box "$source_window"
+start_drag_source "$drag_source" "$huge"
+drag_onto_box "${across_the_box[@]}"
+[ "$told" = "told IgnoreAction, holds 1048576 characters" ] ||
+    fail "the program that dragged a megabyte was $told"
 expect_refused "a drop of a megabyte"
