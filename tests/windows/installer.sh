@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# The installer under Wine, as a user without administrator rights runs it:
-# /S installs silently, the Start-menu entry and the entry in the list of
-# installed programs are there, the installed program starts and shows a
-# saying, and the silent uninstall leaves nothing behind: no file, no
-# shortcut and no registry key.
+# The installer under Wine, as a user without administrator rights runs it,
+# silently (/S), case after case: it refuses Windows 7; it installs, and the
+# installed program works; a second install upgrades in place, moves the
+# copy to a folder with a space and a letter beyond ASCII, and next offers
+# that folder; while the program runs, install and uninstall fail and change
+# nothing; a stray older copy's uninstaller leaves the live install alone;
+# and the uninstall leaves what was there before, the user's folder of
+# programs and the list of installed programs included. Each case prints
+# what it left behind.
 # Usage: installer.sh SESSION SETUP.EXE
 set -euo pipefail
 windows_tests=$(cd "$(dirname "$0")" && pwd)
@@ -11,11 +15,26 @@ setup=$2
 source "$windows_tests/../e2e/lib.sh" unset
 source "$windows_tests/lib.sh" "$1"
 
-uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\io.github.murmurine.Murmurine'
+uninstall_list='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall'
+uninstall_key="$uninstall_list\\io.github.murmurine.Murmurine"
 wine_user=$(id -un)
-user_folder=$WINEPREFIX/drive_c/users/$wine_user
-folder=$user_folder/AppData/Local/Programs/Murmurine
+drive_c=$WINEPREFIX/drive_c
+user_folder=$drive_c/users/$wine_user
+temp_windows="C:\\users\\$wine_user\\Temp"
 shortcut="$user_folder/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Murmurine.lnk"
+# The user's own folders of programs, there before Murmurine.
+programs=$user_folder/AppData/Local/Programs
+chosen_parent="$drive_c/Mes Programmes"
+# Where Murmurine goes, by default and by choice, and where an older
+# install left a copy: on this side and as Windows names it.
+default_folder=$programs/Murmurine
+default_windows="C:\\users\\$wine_user\\AppData\\Local\\Programs\\Murmurine"
+chosen_folder="$chosen_parent/Murmurine é"
+chosen_windows='C:\Mes Programmes\Murmurine é'
+stray_folder=$drive_c/Murmurine-old
+# Where the installer must not go while the program runs.
+elsewhere_windows='C:\Elsewhere'
+setup_windows="Z:${setup//\//\\}"
 
 wine_run() { "$wine_session" run "$session" "$@"; }
 
@@ -23,8 +42,8 @@ wine_run() { "$wine_session" run "$session" "$@"; }
 # user's part of the registry, as sorted text.
 snapshot() {
     {
-        (cd "$WINEPREFIX/drive_c" && find . -path ./users/"$wine_user"/Temp -prune -o -print)
-        wine_run reg export 'HKCU\Software' "C:\\users\\$wine_user\\Temp\\hkcu.reg" /y >/dev/null 2>&1
+        (cd "$drive_c" && find . -path ./users/"$wine_user"/Temp -prune -o -print)
+        wine_run reg export 'HKCU\Software' "$temp_windows\\hkcu.reg" /y >/dev/null 2>&1
         # reg writes UTF-16; the key names are what matters, but for Wine's
         # own, which Wine writes as any program runs.
         iconv -f UTF-16LE -t UTF-8 "$user_folder/Temp/hkcu.reg" | tr -d '\r' |
@@ -32,25 +51,131 @@ snapshot() {
     } | LC_ALL=C sort
 }
 
-# Prints the value NAME of the uninstall key, or nothing once it is gone.
+# The lines that differ between snapshots A and B, marked - and +.
+changes() {
+    LC_ALL=C comm -3 <(echo "$1") <(echo "$2") | sed -e 's/^\t/  + /' -e 't' -e 's/^/  - /'
+}
+
+expect_unchanged_since() {
+    local now
+    now=$(snapshot)
+    [ "$now" = "$1" ] || fail "$2 changed:"$'\n'"$(changes "$1" "$now")"
+}
+
+# The value NAME of every entry in the list of installed programs, one a
+# line, as text; exported, as reg query prints only the console's code page.
+entry_values() {
+    rm -f "$user_folder/Temp/list.reg"
+    wine_run reg export "$uninstall_list" "$temp_windows\\list.reg" /y >/dev/null 2>&1 || true
+    [ -f "$user_folder/Temp/list.reg" ] || return 0
+    iconv -f UTF-16LE -t UTF-8 "$user_folder/Temp/list.reg" | tr -d '\r' |
+        sed -n "s/^\"$1\"=\"\\(.*\\)\"\$/\\1/p" | sed 's/\\\\/\\/g'
+}
+
+# Prints the value NAME of Murmurine's entry, or nothing once it is gone.
 registry_value() {
     { wine_run reg query "$uninstall_key" /v "$1" 2>/dev/null || true; } | tr -d '\r' |
         awk -v name="$1" '$1 == name { $1 = ""; $2 = ""; sub(/^ +/, ""); print }'
 }
 
-before=$(snapshot)
+# The path the Start-menu shortcut opens, from its link information, which
+# Wine writes in the ANSI code page.
+shortcut_target() {
+    python3 - "$shortcut" <<'EOF'
+import struct, sys
+data = open(sys.argv[1], "rb").read()
+flags = struct.unpack_from("<I", data, 0x14)[0]
+at = 0x4C
+if flags & 1:
+    at += 2 + struct.unpack_from("<H", data, at)[0]
+base, _, suffix = struct.unpack_from("<3I", data, at + 16)
+def text(offset):
+    return data[at + offset:data.index(b"\0", at + offset)].decode("cp1252")
+print(text(base) + text(suffix))
+EOF
+}
 
-wine_run "$setup" /S || fail "the silent install ended with status $?"
-[ -f "$folder/murmurine.exe" ] || fail "no murmurine.exe in $folder"
-[ -f "$shortcut" ] || fail "no Start-menu entry at $shortcut"
-[ "$(registry_value DisplayName)" = Murmurine ] ||
-    fail "the list of installed programs has no Murmurine"
+baseline=
+# What CASE left behind: the files and keys that differ from before the
+# first install, the entries of installed programs named Murmurine and the
+# folder each records, and where the shortcut leads.
+report() {
+    echo "After $1:"
+    changes "$baseline" "$(snapshot)"
+    echo "  entries: $(entry_values DisplayName | grep -cx Murmurine || true)," \
+        "installed in: $(entry_values InstallLocation | paste -sd '|')"
+    if [ -f "$shortcut" ]; then
+        echo "  shortcut to: $(shortcut_target)"
+    else
+        echo "  no shortcut"
+    fi
+}
+
+# One copy in FOLDER, named WINDOWS_FOLDER by Windows, one entry that
+# records it, and the shortcut leading to its program; no copy elsewhere.
+expect_one_copy_in() {
+    local folder=$1 windows_folder=$2 other name
+    for name in murmurine.exe LICENSE.txt uninstall.exe; do
+        [ -f "$folder/$name" ] || fail "no $name in $folder"
+    done
+    for other in "$default_folder" "$chosen_folder" "$drive_c/Elsewhere"; do
+        [ "$other" = "$folder" ] || [ ! -e "$other" ] || fail "a copy was left in $other"
+    done
+    [ "$(entry_values DisplayName | grep -cx Murmurine)" = 1 ] ||
+        fail "the list of installed programs has not exactly one Murmurine"
+    [ "$(entry_values InstallLocation)" = "$windows_folder" ] ||
+        fail "the entry records '$(entry_values InstallLocation)', not '$windows_folder'"
+    [ -f "$shortcut" ] || fail "no Start-menu entry at $shortcut"
+    [ "$(shortcut_target)" = "$windows_folder\\murmurine.exe" ] ||
+        fail "the shortcut leads to '$(shortcut_target)'"
+}
+
+# Runs the installer silently with ARGUMENTS; fails unless it ends with
+# status 0.
+install() {
+    local status=0
+    wine_run "$setup" /S "$@" || status=$?
+    [ "$status" -eq 0 ] || fail "the silent install ($*) ended with status $status"
+}
+
+# Fails unless "$@", run under Wine, fails, as what it refuses, WHY.
+expect_refused() {
+    local why=$1 status=0
+    shift
+    wine_run "$@" || status=$?
+    [ "$status" -ne 0 ] || fail "$* succeeded $why"
+}
+
+# The uninstaller at FOLDER, as the list of installed programs runs it: it
+# runs on from a copy of itself once the first one returns, so the wait is
+# for FOLDER to go.
+uninstall_from() {
+    wine_run "$1/uninstall.exe" /S
+    wait_limit=120 poll "the uninstaller to remove $1" test ! -e "$1"
+}
+
+# A user who has installed programs before has both, and keeps them.
+mkdir -p "$programs" "$chosen_parent"
+wine_run reg add "$uninstall_list" /f >/dev/null 2>&1
+baseline=$(snapshot)
+
+# Windows 7: the installer says the program needs Windows 10, and stops.
+wine_run winecfg -v win7
+status=0
+wine_run "$setup" /S || status=$?
+version=$(wine_run cmd /c ver | tr -d '\r')
+wine_run winecfg -v win10
+[[ $version == *"Windows 6.1."* ]] || fail "the prefix reported '$version' for Windows 7"
+[ "$status" -ne 0 ] || fail "the installer went on under Windows 7"
+expect_unchanged_since "$baseline" "the refused install on Windows 7"
+report "the install on Windows 7"
+
+install
+expect_one_copy_in "$default_folder" "$default_windows"
 [ "$(registry_value DisplayVersion)" = 1.0.0 ] ||
     fail "the installed version reads '$(registry_value DisplayVersion)', not 1.0.0"
-uninstaller=$(registry_value QuietUninstallString)
-[ -n "$uninstaller" ] || fail "no silent uninstall command is registered"
-
-app=$folder/murmurine.exe
+[ -n "$(registry_value QuietUninstallString)" ] || fail "no silent uninstall command is registered"
+app=$default_folder/murmurine.exe
 start_program
 click_on "$main" "$generate_button"
 copy_saying
@@ -59,11 +184,41 @@ saying_number "$pasted" >/dev/null || fail "the installed program copied '$paste
 dismiss_note
 press_key "$main" Escape
 expect_clean_exit
+report "the first install"
 
-wine_run "$folder/uninstall.exe" /S
-# The uninstaller runs on from a copy of itself once the first one returns.
-poll "the uninstaller to remove the program's folder" test ! -e "$folder"
-poll "the uninstaller to end" test -z "$(registry_value DisplayName)"
-after=$(snapshot)
-left=$(LC_ALL=C comm -13 <(echo "$before") <(echo "$after"))
-[ -z "$left" ] || fail "the uninstall left behind: $left"
+# A file lost since is back: the second install went into the same folder.
+rm "$default_folder/LICENSE.txt"
+install
+expect_one_copy_in "$default_folder" "$default_windows"
+report "a second install into the same folder"
+
+start_program
+running=$(snapshot)
+expect_refused "while the program ran" "$setup" /S
+expect_refused "into another folder while the program ran" "$setup" /S "/D=$elsewhere_windows"
+# Run in place (_?=), the uninstaller's own status is the one returned.
+expect_refused "while the program ran" "$default_folder/uninstall.exe" /S "_?=$default_windows"
+expect_unchanged_since "$running" "the refused install and uninstall while the program ran"
+press_key "$main" Escape
+expect_clean_exit
+report "installs and an uninstall while the program ran"
+
+# What an older install left when the next one went elsewhere.
+cp -r "$default_folder" "$stray_folder"
+uninstall_from "$stray_folder"
+expect_one_copy_in "$default_folder" "$default_windows"
+report "the uninstall of a stray older copy"
+
+# /D= comes last and unquoted; cmd passes the space on as it is.
+wine_run cmd /c "$setup_windows /S /D=$chosen_windows" || fail "the install into '$chosen_windows' failed"
+expect_one_copy_in "$chosen_folder" "$chosen_windows"
+report "an install into another folder"
+
+install
+expect_one_copy_in "$chosen_folder" "$chosen_windows"
+report "an install with the folder offered"
+
+uninstall_from "$chosen_folder"
+poll "the uninstaller to remove the entry" test -z "$(registry_value DisplayName)"
+expect_unchanged_since "$baseline" "the prefix, from before the first install to after the uninstall,"
+report "the uninstall"
