@@ -154,6 +154,14 @@ uninstall_from() {
     wait_limit=120 poll "the uninstaller to remove $1" test ! -e "$1"
 }
 
+# Succeeds once the uninstaller shows a question other than $asked, and
+# puts its id there.
+asked_again() {
+    local shown
+    shown=$(xdotool search --onlyvisible --name '^Murmurine Uninstall$' 2>/dev/null) || return 1
+    [ "$shown" != "$asked" ] && asked=$shown
+}
+
 # A user who has installed programs before has both, and keeps them.
 mkdir -p "$programs" "$chosen_parent"
 wine_run reg add "$uninstall_list" /f >/dev/null 2>&1
@@ -198,7 +206,16 @@ expect_refused "while the program ran" "$setup" /S
 expect_refused "into another folder while the program ran" "$setup" /S "/D=$elsewhere_windows"
 # Run in place (_?=), the uninstaller's own status is the one returned.
 expect_refused "while the program ran" "$default_folder/uninstall.exe" /S "_?=$default_windows"
-expect_unchanged_since "$running" "the refused install and uninstall while the program ran"
+# Run as a person does, the uninstaller says so, asks again on Retry, and
+# quits on Cancel.
+wine_run "$default_folder/uninstall.exe"
+press_key "$(shown_window '^Murmurine Uninstall: Confirmation$')" Return
+asked=$(shown_window '^Murmurine Uninstall$')
+press_key "$asked" Return
+poll "the uninstaller to ask again after Retry" asked_again
+press_key "$asked" Escape
+wait_closed '^Murmurine Uninstall'
+expect_unchanged_since "$running" "the refused installs and uninstalls while the program ran"
 press_key "$main" Escape
 expect_clean_exit
 report "installs and an uninstall while the program ran"
