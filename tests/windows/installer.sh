@@ -12,11 +12,12 @@
 set -euo pipefail
 windows_tests=$(cd "$(dirname "$0")" && pwd)
 setup=$2
+# shellcheck source=SCRIPTDIR/../e2e/lib.sh
 source "$windows_tests/../e2e/lib.sh" unset
+# shellcheck source=SCRIPTDIR/lib.sh
 source "$windows_tests/lib.sh" "$1"
 
 uninstall_list='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall'
-uninstall_key="$uninstall_list\\io.github.murmurine.Murmurine"
 wine_user=$(id -un)
 drive_c=$WINEPREFIX/drive_c
 user_folder=$drive_c/users/$wine_user
@@ -38,16 +39,23 @@ setup_windows="Z:${setup//\//\\}"
 
 wine_run() { "$wine_session" run "$session" "$@"; }
 
-# Every file of the prefix but the temporary ones, and the keys of the
-# user's part of the registry, as sorted text.
+# Reads the prefix as it is now, with one program under Wine, which can take
+# seconds on a loaded machine: $files, every file of the prefix but the
+# temporary ones, and $registry, the user's part of the registry as text.
+capture() {
+    files=$(cd "$drive_c" && find . -path ./users/"$wine_user"/Temp -prune -o -print)
+    rm -f "$user_folder/Temp/hkcu.reg"
+    wine_run reg export 'HKCU\Software' "$temp_windows\\hkcu.reg" /y >/dev/null 2>&1 || true
+    # reg writes UTF-16.
+    registry=$(iconv -f UTF-16LE -t UTF-8 "$user_folder/Temp/hkcu.reg" 2>/dev/null | tr -d '\r')
+}
+
+# The files and the registry's keys of the last capture, as sorted text; the
+# keys but Wine's own, which Wine writes as any program runs.
 snapshot() {
     {
-        (cd "$drive_c" && find . -path ./users/"$wine_user"/Temp -prune -o -print)
-        wine_run reg export 'HKCU\Software' "$temp_windows\\hkcu.reg" /y >/dev/null 2>&1
-        # reg writes UTF-16; the key names are what matters, but for Wine's
-        # own, which Wine writes as any program runs.
-        iconv -f UTF-16LE -t UTF-8 "$user_folder/Temp/hkcu.reg" | tr -d '\r' |
-            grep '^\[' | grep -vF '\Software\Wine\'
+        echo "$files"
+        grep '^\[' <<<"$registry" | grep -vF '\Software\Wine\'
     } | LC_ALL=C sort
 }
 
@@ -56,26 +64,35 @@ changes() {
     LC_ALL=C comm -3 <(echo "$1") <(echo "$2") | sed -e 's/^\t/  + /' -e 't' -e 's/^/  - /'
 }
 
-expect_unchanged_since() {
-    local now
+# Succeeds if a snapshot now is SNAPSHOT; the new one is in $now.
+unchanged_since() {
+    capture
     now=$(snapshot)
-    [ "$now" = "$1" ] || fail "$2 changed:"$'\n'"$(changes "$1" "$now")"
+    [ "$now" = "$1" ]
 }
 
-# The value NAME of every entry in the list of installed programs, one a
-# line, as text; exported, as reg query prints only the console's code page.
+# Fails, saying what differs, unless a snapshot is SNAPSHOT, which was
+# taken before WHAT, again soon.
+expect_unchanged_since() {
+    poll_quietly unchanged_since "$1" || fail "$2 changed:"$'\n'"$(changes "$1" "$now")"
+}
+
+# The value NAME of every entry in the list of installed programs, in the
+# last capture, one a line, as text.
 entry_values() {
-    rm -f "$user_folder/Temp/list.reg"
-    wine_run reg export "$uninstall_list" "$temp_windows\\list.reg" /y >/dev/null 2>&1 || true
-    [ -f "$user_folder/Temp/list.reg" ] || return 0
-    iconv -f UTF-16LE -t UTF-8 "$user_folder/Temp/list.reg" | tr -d '\r' |
-        sed -n "s/^\"$1\"=\"\\(.*\\)\"\$/\\1/p" | sed 's/\\\\/\\/g'
-}
-
-# Prints the value NAME of Murmurine's entry, or nothing once it is gone.
-registry_value() {
-    { wine_run reg query "$uninstall_key" /v "$1" 2>/dev/null || true; } | tr -d '\r' |
-        awk -v name="$1" '$1 == name { $1 = ""; $2 = ""; sub(/^ +/, ""); print }'
+    awk -v name="\"$1\"=\"" '
+        /^\[/ { in_list = $0 ~ /^\[HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\/ }
+        in_list && index($0, name) == 1 {
+            # reg escapes a backslash and a quote with a backslash.
+            escaped = substr($0, length(name) + 1, length($0) - length(name) - 1)
+            value = ""
+            for (i = 1; i <= length(escaped); i++) {
+                c = substr(escaped, i, 1)
+                if (c == "\\") c = substr(escaped, ++i, 1)
+                value = value c
+            }
+            print value
+        }' <<<"$registry"
 }
 
 # The path the Start-menu shortcut opens, from its link information, which
@@ -96,9 +113,10 @@ EOF
 }
 
 baseline=
-# What CASE left behind: the files and keys that differ from before the
-# first install, the entries of installed programs named Murmurine and the
-# folder each records, and where the shortcut leads.
+# What CASE left behind, as the last capture saw it: the files and keys
+# that differ from before the first install, the entries of installed
+# programs named Murmurine and the folder each records, and where the
+# shortcut leads.
 report() {
     echo "After $1:"
     changes "$baseline" "$(snapshot)"
@@ -111,31 +129,35 @@ report() {
     fi
 }
 
-# One copy in FOLDER, named WINDOWS_FOLDER by Windows, one entry that
-# records it, and the shortcut leading to its program; no copy elsewhere.
-expect_one_copy_in() {
+# Succeeds if there is one copy in FOLDER, named WINDOWS_FOLDER by Windows,
+# one entry that records it, and the shortcut leading to its program, and
+# no copy elsewhere; else says what is wrong in $problem.
+one_copy_in() {
     local folder=$1 windows_folder=$2 other name
+    capture
     for name in murmurine.exe LICENSE.txt uninstall.exe; do
-        [ -f "$folder/$name" ] || fail "no $name in $folder"
+        [ -f "$folder/$name" ] || { problem="no $name in $folder" && return 1; }
     done
     for other in "$default_folder" "$chosen_folder" "$drive_c/Elsewhere"; do
-        [ "$other" = "$folder" ] || [ ! -e "$other" ] || fail "a copy was left in $other"
+        [ "$other" = "$folder" ] || [ ! -e "$other" ] || { problem="a copy was left in $other" && return 1; }
     done
     [ "$(entry_values DisplayName | grep -cx Murmurine)" = 1 ] ||
-        fail "the list of installed programs has not exactly one Murmurine"
-    [ "$(entry_values InstallLocation)" = "$windows_folder" ] ||
-        fail "the entry records '$(entry_values InstallLocation)', not '$windows_folder'"
-    [ -f "$shortcut" ] || fail "no Start-menu entry at $shortcut"
-    [ "$(shortcut_target)" = "$windows_folder\\murmurine.exe" ] ||
-        fail "the shortcut leads to '$(shortcut_target)'"
+        { problem="the list of installed programs has not exactly one Murmurine" && return 1; }
+    problem="the entry records '$(entry_values InstallLocation)', not '$windows_folder'"
+    [ "$(entry_values InstallLocation)" = "$windows_folder" ] || return 1
+    [ -f "$shortcut" ] || { problem="no Start-menu entry at $shortcut" && return 1; }
+    problem="the shortcut leads to '$(shortcut_target)'"
+    [ "$(shortcut_target)" = "$windows_folder\\murmurine.exe" ]
 }
 
-# Runs the installer silently with ARGUMENTS; fails unless it ends with
-# status 0.
+# An uninstaller may still be at work when its folder has gone.
+expect_one_copy_in() { poll_quietly one_copy_in "$@" || fail "$problem"; }
+
+# Runs the installer silently; fails unless it ends with status 0.
 install() {
     local status=0
-    wine_run "$setup" /S "$@" || status=$?
-    [ "$status" -eq 0 ] || fail "the silent install ($*) ended with status $status"
+    wine_run "$setup" /S || status=$?
+    [ "$status" -eq 0 ] || fail "the silent install ended with status $status"
 }
 
 # Fails unless "$@", run under Wine, fails, as what it refuses, WHY.
@@ -165,6 +187,7 @@ asked_again() {
 # A user who has installed programs before has both, and keeps them.
 mkdir -p "$programs" "$chosen_parent"
 wine_run reg add "$uninstall_list" /f >/dev/null 2>&1
+capture
 baseline=$(snapshot)
 
 # Windows 7: the installer says the program needs Windows 10, and stops.
@@ -180,9 +203,10 @@ report "the install on Windows 7"
 
 install
 expect_one_copy_in "$default_folder" "$default_windows"
-[ "$(registry_value DisplayVersion)" = 1.0.0 ] ||
-    fail "the installed version reads '$(registry_value DisplayVersion)', not 1.0.0"
-[ -n "$(registry_value QuietUninstallString)" ] || fail "no silent uninstall command is registered"
+[ "$(entry_values DisplayVersion)" = 1.0.0 ] ||
+    fail "the installed version reads '$(entry_values DisplayVersion)', not 1.0.0"
+[ "$(entry_values QuietUninstallString)" = "\"$default_windows\\uninstall.exe\" /S" ] ||
+    fail "the silent uninstall command reads '$(entry_values QuietUninstallString)'"
 app=$default_folder/murmurine.exe
 start_program
 click_on "$main" "$generate_button"
@@ -201,6 +225,7 @@ expect_one_copy_in "$default_folder" "$default_windows"
 report "a second install into the same folder"
 
 start_program
+capture
 running=$(snapshot)
 expect_refused "while the program ran" "$setup" /S
 expect_refused "into another folder while the program ran" "$setup" /S "/D=$elsewhere_windows"
@@ -236,6 +261,5 @@ expect_one_copy_in "$chosen_folder" "$chosen_windows"
 report "an install with the folder offered"
 
 uninstall_from "$chosen_folder"
-poll "the uninstaller to remove the entry" test -z "$(registry_value DisplayName)"
 expect_unchanged_since "$baseline" "the prefix, from before the first install to after the uninstall,"
 report "the uninstall"
