@@ -17,7 +17,6 @@ source "$windows_tests/../e2e/lib.sh" unset
 # shellcheck source=SCRIPTDIR/lib.sh
 source "$windows_tests/lib.sh" "$1"
 
-uninstall_list='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall'
 wine_user=$(id -un)
 drive_c=$WINEPREFIX/drive_c
 user_folder=$drive_c/users/$wine_user
@@ -184,9 +183,12 @@ asked_again() {
     [ "$shown" != "$asked" ] && asked=$shown
 }
 
-# A user who has installed programs before has both, and keeps them.
+# Both may be there and empty, from programs installed and removed before;
+# they stay. reg add would give the key a value; an import leaves it empty.
 mkdir -p "$programs" "$chosen_parent"
-wine_run reg add "$uninstall_list" /f >/dev/null 2>&1
+printf 'Windows Registry Editor Version 5.00\r\n\r\n[%s]\r\n' \
+    'HKEY_CURRENT_USER\Software\Microsoft\Windows\CurrentVersion\Uninstall' >"$user_folder/Temp/list.reg"
+wine_run reg import "$temp_windows\\list.reg" >/dev/null 2>&1
 capture
 baseline=$(snapshot)
 
