@@ -14,7 +14,7 @@ if(MURMURINE_MAKENSIS)
     file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/installer.nsi
         INPUT ${CMAKE_CURRENT_BINARY_DIR}/installer.nsi.configured)
     add_custom_command(OUTPUT ${MURMURINE_INSTALLER}
-        COMMAND ${MURMURINE_MAKENSIS} -V2 ${CMAKE_CURRENT_BINARY_DIR}/installer.nsi
+        COMMAND ${MURMURINE_MAKENSIS} -V2 -WX ${CMAKE_CURRENT_BINARY_DIR}/installer.nsi
         DEPENDS murmurine ${CMAKE_CURRENT_BINARY_DIR}/installer.nsi ${PROJECT_SOURCE_DIR}/LICENSE
         COMMENT "Making the installer"
         VERBATIM)

@@ -59,6 +59,10 @@ start() {
     map_extra_keysyms
 
     "$wine" wineboot -i >"$session/wineboot.log" 2>&1
+    # A new prefix reports Windows 7, which Qt 6 no longer supports.
+    "$wine" winecfg -v win10 >>"$session/wineboot.log" 2>&1
+    "$wine" cmd /c ver | grep -q 'Windows 10\.0\.' ||
+        { echo "The Wine prefix does not report Windows 10" >&2; exit 1; }
     # A new prefix has no fonts but Wine's built-in few: without these, Tahoma
     # and MS Sans Serif are missing and dialogs fall back to a serif face.
     cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
