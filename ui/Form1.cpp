@@ -172,10 +172,20 @@ void Form1::about_Click() {
     // About is modeless: beside this window, both stay in sight. It gets the
     // same kind of frame from the window manager as this one has.
     const QMargins frame = windowHandle()->frameMargins();
-    aboutProgram_->move(besideOf(frameGeometry(), aboutProgram_->size().grownBy(frame),
+    aboutProgram_->move(besideOf(anchorForAbout(), aboutProgram_->size().grownBy(frame),
                                  screen()->availableGeometry()));
     aboutProgram_->show();
     aboutProgram_->activateWindow();
+}
+
+Anchor Form1::anchorForAbout() const {
+    // Where About must cover part of this window, it leaves the buttons in
+    // sight if any place on the screen does.
+    Anchor anchor{.frame = frameGeometry(), .keepClear = {}};
+    for (const QPushButton* button : {Go, Command1, Copyit, about, Exitme}) {
+        anchor.keepClear.append(QRect(button->mapToGlobal(QPoint(0, 0)), button->size()));
+    }
+    return anchor;
 }
 
 void Form1::Mbox_InsertionRefused(qsizetype length, qsizetype room) {

@@ -14,6 +14,7 @@ class QPushButton;
 namespace murmurine {
 
 class AboutProgram;
+struct Anchor;
 class ClipboardService;
 class MessageBoxService;
 class RandomSource;
@@ -41,6 +42,7 @@ private:
     void setTabOrderAndFocus();
     void connectHandlers();
     void fixColours();
+    [[nodiscard]] Anchor anchorForAbout() const;
 
     void Form_Load();
     void Command1_Click();
