@@ -32,14 +32,6 @@ QFont classicFont() {
     font.setWeight(QFont::Bold);
     font.setItalic(false);
     font.setUnderline(false);
-#ifdef Q_OS_WIN
-    // Qt draws a font with the default hinting through DirectWrite whenever
-    // the display is scaled, and through GDI otherwise. Wine's DirectWrite
-    // draws this face at 120, 144 and 192 DPI thin, unevenly spaced and with
-    // glyphs cut or missing; GDI draws it whole and bold at every scale. Full
-    // hinting is the preference with which Qt keeps to GDI.
-    font.setHintingPreference(QFont::PreferFullHinting);
-#endif
     return font;
 }
 
