@@ -8,6 +8,7 @@
 #include <QStyleOptionButton>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <numeric>
 #include <vector>
@@ -125,22 +126,44 @@ void expectCaptionDrawnWhole(const QWidget& control) {
     EXPECT_GT(boldInk * 4, regularInk * 5) << qPrintable(control.objectName()) << " is not bold";
 }
 
-class Captions : public MainWindowFixture {};
+constexpr std::array mainWindowControls{"Label2", "Go", "Command1", "Copyit", "about", "Exitme"};
+constexpr std::array aboutWindowControls{"Label1", "Command1"};
+
+class Captions : public MainWindowFixture {
+protected:
+    AboutProgram& openAbout() {
+        QTest::mouseClick(&button("about"), Qt::LeftButton);
+        AboutProgram* about = window.aboutWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(about));
+        return *about;
+    }
+};
 
 TEST_F(Captions, FitTheirControlsInTheMainWindow) {
-    for (const char* name : {"Label2", "Go", "Command1", "Copyit", "about", "Exitme"}) {
+    for (const char* name : mainWindowControls) {
         expectCaptionFits(*window.findChild<QWidget*>(name));
-        expectCaptionDrawnWhole(*window.findChild<QWidget*>(name));
     }
 }
 
 TEST_F(Captions, FitTheirControlsInTheAboutWindow) {
-    QTest::mouseClick(&button("about"), Qt::LeftButton);
-    AboutProgram* about = window.aboutWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(about));
-    for (const char* name : {"Label1", "Command1"}) {
-        expectCaptionFits(*about->findChild<QWidget*>(name));
-        expectCaptionDrawnWhole(*about->findChild<QWidget*>(name));
+    const AboutProgram& about = openAbout();
+    for (const char* name : aboutWindowControls) {
+        expectCaptionFits(*about.findChild<QWidget*>(name));
+    }
+}
+
+using CaptionsDrawn = Captions;
+
+TEST_F(CaptionsDrawn, WholeInTheMainWindow) {
+    for (const char* name : mainWindowControls) {
+        expectCaptionDrawnWhole(*window.findChild<QWidget*>(name));
+    }
+}
+
+TEST_F(CaptionsDrawn, WholeInTheAboutWindow) {
+    const AboutProgram& about = openAbout();
+    for (const char* name : aboutWindowControls) {
+        expectCaptionDrawnWhole(*about.findChild<QWidget*>(name));
     }
 }
 
