@@ -45,9 +45,9 @@ read_clipboard
 dismiss_note
 
 # About's whole frame, which Wine draws inside the X window, stays on the
-# screen. Where there is room, About is beside the main window; where there
-# is none, it may cover the About and Exit buttons, for no place can avoid
-# them, but leaves the others in sight.
+# screen. Where there is room, About is beside the main window. Where there
+# is none (200 % on 1920 x 1080), no place on the screen keeps it off the
+# About and Exit buttons, but the other buttons stay in sight.
 for round in opened reopened; do
     click_on "$main" "$about_button"
     about=$(shown_window "$about_title")
