@@ -9,6 +9,7 @@
 #include <optional>
 
 class QLabel;
+class QMargins;
 class QPushButton;
 
 namespace murmurine {
@@ -42,7 +43,7 @@ private:
     void setTabOrderAndFocus();
     void connectHandlers();
     void fixColours();
-    [[nodiscard]] Anchor anchorForAbout() const;
+    [[nodiscard]] Anchor anchorForAbout(const QMargins& frame) const;
 
     void Form_Load();
     void Command1_Click();
