@@ -9,6 +9,7 @@
 #include "SayingBox.h"
 #include "SayingGenerator.h"
 #include "SayingScrambler.h"
+#include "WholeFrame.h"
 #include "WindowGeometry.h"
 #include "WindowPlacement.h"
 
@@ -170,12 +171,26 @@ void Form1::about_Click() {
     }
     aboutProgram_ = new AboutProgram;
     // About is modeless: beside this window, both stay in sight. It gets the
-    // same kind of frame from the window manager as this one has.
-    const QMargins frame = windowHandle()->frameMargins();
-    aboutProgram_->move(besideOf(frameGeometry(), aboutProgram_->size().grownBy(frame),
-                                 screen()->availableGeometry()));
+    // same kind of frame as this one has. move() places the frame Qt counts,
+    // which on Windows begins inside the whole frame, past the resize border.
+    const QMargins frame = wholeFrame(*this);
+    const QMargins counted = windowHandle()->frameMargins();
+    const QPoint position = besideOf(anchorForAbout(frame), aboutProgram_->size().grownBy(frame),
+                                     screen()->availableGeometry());
+    aboutProgram_->move(position +
+                        QPoint(frame.left() - counted.left(), frame.top() - counted.top()));
     aboutProgram_->show();
     aboutProgram_->activateWindow();
+}
+
+Anchor Form1::anchorForAbout(const QMargins& frame) const {
+    // Where About must cover part of this window, it leaves the buttons in
+    // sight if any place on the screen does.
+    Anchor anchor{.frame = geometry().marginsAdded(frame), .keepClear = {}};
+    for (const QPushButton* button : {Go, Command1, Copyit, about, Exitme}) {
+        anchor.keepClear.append(QRect(button->mapToGlobal(QPoint(0, 0)), button->size()));
+    }
+    return anchor;
 }
 
 void Form1::Mbox_InsertionRefused(qsizetype length, qsizetype room) {

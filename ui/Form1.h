@@ -9,11 +9,13 @@
 #include <optional>
 
 class QLabel;
+class QMargins;
 class QPushButton;
 
 namespace murmurine {
 
 class AboutProgram;
+struct Anchor;
 class ClipboardService;
 class MessageBoxService;
 class RandomSource;
@@ -41,6 +43,7 @@ private:
     void setTabOrderAndFocus();
     void connectHandlers();
     void fixColours();
+    [[nodiscard]] Anchor anchorForAbout(const QMargins& frame) const;
 
     void Form_Load();
     void Command1_Click();

@@ -2,10 +2,16 @@
 #include "MainWindowFixture.h"
 
 #include <QFontInfo>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QStyleOptionButton>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
+#include <numeric>
+#include <vector>
 
 namespace murmurine::testing {
 namespace {
@@ -47,20 +53,117 @@ void expectCaptionFits(const QWidget& control) {
     EXPECT_TRUE(face.bold()) << qPrintable(control.objectName());
 }
 
-class Captions : public MainWindowFixture {};
+// TEXT drawn as its control draws it, in FONT and at the window's device
+// pixel ratio, black on white with an em of room all round.
+QImage drawn(const QString& text, const QFont& font, qreal ratio) {
+    const QFontMetrics metrics(font);
+    const int room = metrics.height();
+    QImage image(QSize(metrics.horizontalAdvance(text) + 2 * room, 3 * room) * ratio,
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QPoint(room, room + metrics.ascent()), text);
+    return image;
+}
+
+// The ink in each column of IMAGE: how far its pixels are from white, summed.
+std::vector<int> inkByColumn(const QImage& image) {
+    std::vector<int> ink(static_cast<std::size_t>(image.width()), 0);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            ink[static_cast<std::size_t>(x)] += 255 - qGray(line[x]);
+        }
+    }
+    return ink;
+}
+
+int inkOf(const QImage& image) {
+    const auto ink = inkByColumn(image);
+    return std::accumulate(ink.begin(), ink.end(), 0);
+}
+
+// The widest run of blank columns between the first and last inked ones.
+int widestGap(const std::vector<int>& ink) {
+    const auto first = std::ranges::find_if(ink, [](int column) { return column > 0; });
+    const auto last = std::find_if(ink.rbegin(), ink.rend(), [](int column) { return column > 0; });
+    int widest = 0;
+    int run = 0;
+    for (auto column = first; column != ink.end() && column < last.base(); ++column) {
+        run = *column > 0 ? 0 : run + 1;
+        widest = std::max(widest, run);
+    }
+    return widest;
+}
+
+// Fails unless every glyph of CONTROL's caption leaves ink, the letters of
+// each word sit no further apart than a space is wide, and the caption in
+// its bold font carries clearly more ink than in the regular weight.
+void expectCaptionDrawnWhole(const QWidget& control) {
+    const QString text = caption(control);
+    const QFont font = control.font();
+    const qreal ratio = control.devicePixelRatioF();
+    const int space = qRound(QFontMetricsF(font).horizontalAdvance(QLatin1Char(' ')) * ratio);
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        for (const QChar letter : word) {
+            EXPECT_GT(inkOf(drawn(letter, font, ratio)), 0)
+                << qPrintable(control.objectName()) << ": '" << qPrintable(QString(letter))
+                << "' leaves no ink";
+        }
+        const int gap = widestGap(inkByColumn(drawn(word, font, ratio)));
+        EXPECT_LT(gap, space) << qPrintable(control.objectName()) << ": '" << qPrintable(word)
+                              << "' has a gap of " << gap << " px";
+    }
+    QFont regular = font;
+    regular.setBold(false);
+    const int boldInk = inkOf(drawn(text, font, ratio));
+    const int regularInk = inkOf(drawn(text, regular, ratio));
+    std::printf("%-10s at %.2fx: bold ink %d, regular %d\n", qPrintable(control.objectName()),
+                ratio, boldInk, regularInk);
+    EXPECT_GT(boldInk * 4, regularInk * 5) << qPrintable(control.objectName()) << " is not bold";
+}
+
+constexpr std::array mainWindowControls{"Label2", "Go", "Command1", "Copyit", "about", "Exitme"};
+constexpr std::array aboutWindowControls{"Label1", "Command1"};
+
+class Captions : public MainWindowFixture {
+protected:
+    AboutProgram& openAbout() {
+        QTest::mouseClick(&button("about"), Qt::LeftButton);
+        AboutProgram* about = window.aboutWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(about));
+        return *about;
+    }
+};
 
 TEST_F(Captions, FitTheirControlsInTheMainWindow) {
-    for (const char* name : {"Label2", "Go", "Command1", "Copyit", "about", "Exitme"}) {
+    for (const char* name : mainWindowControls) {
         expectCaptionFits(*window.findChild<QWidget*>(name));
     }
 }
 
 TEST_F(Captions, FitTheirControlsInTheAboutWindow) {
-    QTest::mouseClick(&button("about"), Qt::LeftButton);
-    AboutProgram* about = window.aboutWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(about));
-    for (const char* name : {"Label1", "Command1"}) {
-        expectCaptionFits(*about->findChild<QWidget*>(name));
+    const AboutProgram& about = openAbout();
+    for (const char* name : aboutWindowControls) {
+        expectCaptionFits(*about.findChild<QWidget*>(name));
+    }
+}
+
+using CaptionsDrawn = Captions;
+
+TEST_F(CaptionsDrawn, WholeInTheMainWindow) {
+    for (const char* name : mainWindowControls) {
+        expectCaptionDrawnWhole(*window.findChild<QWidget*>(name));
+    }
+}
+
+TEST_F(CaptionsDrawn, WholeInTheAboutWindow) {
+    const AboutProgram& about = openAbout();
+    for (const char* name : aboutWindowControls) {
+        expectCaptionDrawnWhole(*about.findChild<QWidget*>(name));
     }
 }
 

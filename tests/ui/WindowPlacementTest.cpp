@@ -9,7 +9,7 @@ namespace {
 
 struct Placement {
     const char* what;
-    QRect anchor;
+    Anchor anchor;
     QSize size;
     QRect available;
     QPoint expected;
@@ -26,9 +26,38 @@ TEST_P(BesideOf, HidesAsLittleOfItsAnchorAsTheScreenAllows) {
 // 504 x 322. The main window opens with its frame at 110, 161.
 const QSize aboutFrame(504, 322);
 
-QRect mainFrameAt(int x, int y) {
-    return {QPoint(x, y), QSize(438, 187)};
+Anchor mainFrameAt(int x, int y) {
+    return {.frame = QRect(QPoint(x, y), QSize(438, 187)), .keepClear = {}};
 }
+
+// The main window's buttons where its client area begins at CLIENT:
+// Generate, Go, Copy, About and Exit.
+QList<QRect> buttonsFrom(QPoint client) {
+    QList<QRect> buttons{{3, 134, 164, 27},
+                         {155, 12, 31, 20},
+                         {243, 139, 49, 21},
+                         {311, 139, 48, 21},
+                         {377, 139, 49, 21}};
+    for (QRect& button : buttons) {
+        button.translate(client);
+    }
+    return buttons;
+}
+
+// The main window with its buttons, in openbox's frame.
+Anchor mainWithButtonsAt(int x, int y) {
+    return {.frame = QRect(QPoint(x, y), QSize(438, 187)),
+            .keepClear = buttonsFrom(QPoint(x + 1, y + 20))};
+}
+
+// At 200 % under Wine, in Qt's device-independent pixels: the screen of
+// 1920 x 1080 is 960 x 540, and the main window's client area opens at
+// 110, 161. Wine's frame there is 3 pixels wide with a title bar of 40,
+// which Qt counts as 2 and 20.
+const QRect screenAtTwiceTheScale(0, 0, 960, 540);
+const Anchor mainAtTwiceTheScale{.frame = QRect(108, 141, 440, 188),
+                                 .keepClear = buttonsFrom(QPoint(110, 161))};
+const QSize aboutFrameAtTwiceTheScale(506, 323);
 
 INSTANTIATE_TEST_SUITE_P(
     WindowPlacement, BesideOf,
@@ -54,8 +83,17 @@ INSTANTIATE_TEST_SUITE_P(
                                 QRect(1920, 0, 1280, 1024), QPoint(2446, 100)},
                       Placement{"SlidBelowAPanelAtTheTop", mainFrameAt(586, 10), aboutFrame,
                                 QRect(0, 30, 1024, 738), QPoint(74, 30)},
-                      Placement{"AtTheCornerOfAScreenSmallerThanIt", QRect(10, 10, 100, 50),
-                                aboutFrame, QRect(0, 0, 400, 200), QPoint(0, 0)}),
+                      Placement{"AtTheCornerOfAScreenSmallerThanIt",
+                                {.frame = QRect(10, 10, 100, 50), .keepClear = {}},
+                                aboutFrame,
+                                QRect(0, 0, 400, 200),
+                                QPoint(0, 0)},
+                      Placement{"KeepsTheButtonsClearWhereItMustCoverTheWindow",
+                                mainWithButtonsAt(300, 200), aboutFrame, QRect(0, 0, 1000, 510),
+                                QPoint(496, 0)},
+                      Placement{"HidesTheLeastOfTheButtonsWhereNoPlaceKeepsThemClear",
+                                mainAtTwiceTheScale, aboutFrameAtTwiceTheScale,
+                                screenAtTwiceTheScale, QPoint(454, 217)}),
     [](const auto& info) { return std::string(info.param.what); });
 
 using AboutBeside = MainWindowFixture;

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# The Windows program under Wine, used as a person uses it: both windows at
-# their sizes, a saying generated, scrambled and copied, the note that
-# confirms it, About beside the main window and opened afresh after Ok, and
-# Esc ending the program cleanly. Another X program reads the clipboard,
-# which Wine shares with X.
+# The Windows program under Wine at the session's display scale, used as a
+# person uses it: both windows at their sizes, a saying generated, scrambled
+# and copied, the note that confirms it, About beside the main window (or
+# where it hides the least of it) and opened afresh after Ok, and Esc ending
+# the program cleanly. Another X program reads the clipboard, which Wine
+# shares with X.
 # Usage: e2e.sh SESSION MURMURINE.EXE
 set -euo pipefail
 windows_tests=$(cd "$(dirname "$0")" && pwd)
@@ -43,12 +44,24 @@ read_clipboard
 [ "$pasted" = "$typed" ] || fail "Copy of the typed '$typed' gave '$pasted'"
 dismiss_note
 
+# About's whole frame, which Wine draws inside the X window, stays on the
+# screen. Where there is room, About is beside the main window. Where there
+# is none (200 % on 1920 x 1080), no place on the screen keeps it off the
+# About and Exit buttons, but the other buttons stay in sight.
 for round in opened reopened; do
     click_on "$main" "$about_button"
     about=$(shown_window "$about_title")
-    expect_client "$about" "$about_back" 502x301
-    apart "$(window_rectangle "$main")" "$(window_rectangle "$about")" ||
-        fail "About, at $(window_rectangle "$about"), covers the main window at $(window_rectangle "$main") once $round"
+    expect_client "$about" "$about_back" "$about_client"
+    about_at=$(window_rectangle "$about")
+    on_screen "$about_at" || fail "About's frame, at $about_at, runs off the screen once $round"
+    if [ "$about_beside" = yes ]; then
+        apart "$(window_rectangle "$main")" "$about_at" ||
+            fail "About, at $about_at, covers the main window at $(window_rectangle "$main") once $round"
+    fi
+    for button in "$generate_button" "$go_button" "$copy_button"; do
+        apart "$(control_rectangle "$main" "$button")" "$about_at" ||
+            fail "About, at $about_at, covers the button at $(control_rectangle "$main" "$button") once $round"
+    done
     click_on "$about" "$about_ok_button"
     wait_closed "$about_title"
 done

@@ -14,6 +14,17 @@ export DISPLAY WINEPREFIX
 main_back='rgb(255,128,128)'
 about_back='rgb(128,128,255)'
 
+# The client areas of the main window and of About at the session's scale,
+# as Qt sizes them there, and whether the session's screen has room for About
+# beside the main window.
+case $LOGPIXELS in
+96) main_client=436x166 about_client=502x301 about_beside=yes ;;
+120) main_client=545x208 about_client=628x376 about_beside=yes ;;
+144) main_client=654x249 about_client=753x452 about_beside=yes ;;
+192) main_client=872x332 about_client=1004x602 about_beside=no ;;
+*) fail "no window sizes are known at $LOGPIXELS DPI" ;;
+esac
+
 # Starts "$@" under Wine in the session; its output goes to the test's log.
 start_under_wine() {
     "$wine_session" run "$session" "$@" >>"$work/app.log" 2>&1 &
@@ -25,7 +36,7 @@ start_under_wine() {
 start_program() {
     start_under_wine "$app"
     main=$(shown_window "$main_title")
-    expect_client "$main" "$main_back" 436x166
+    expect_client "$main" "$main_back" "$main_client"
 }
 
 # Prints the box "WxH+X+Y" of the pixels of COLOUR in WINDOW, or nothing.
@@ -56,13 +67,33 @@ expect_client() {
         fail "the client area in $2 was never $3; it showed as '${seen_box:-nothing}'"
 }
 
-# Clicks the middle of a control, given by its window and client rectangle,
-# past the frame Wine draws.
+# Clicks the middle of a control, given by its window and its client
+# rectangle at 100 %, past the frame Wine draws, at the session's scale.
 click_on() {
     local offset_x offset_y x y w h
     read -r offset_x offset_y <<<"${client_offset[$1]:-0 0}"
     read -r x y w h <<<"$2"
-    xdotool mousemove --window "$1" $((offset_x + x + w / 2)) $((offset_y + y + h / 2)) click 1
+    xdotool mousemove --window "$1" $((offset_x + (x + w / 2) * LOGPIXELS / 96)) \
+        $((offset_y + (y + h / 2) * LOGPIXELS / 96)) click 1
+}
+
+# The screen rectangle "X Y W H" of a control, given by its window and its
+# client rectangle at 100 %, at the session's scale.
+control_rectangle() {
+    local window_x window_y offset_x offset_y x y w h
+    read -r window_x window_y _ <<<"$(window_rectangle "$1")"
+    read -r offset_x offset_y <<<"${client_offset[$1]:-0 0}"
+    read -r x y w h <<<"$2"
+    echo "$((window_x + offset_x + x * LOGPIXELS / 96)) $((window_y + offset_y + y * LOGPIXELS / 96))" \
+        "$((w * LOGPIXELS / 96)) $((h * LOGPIXELS / 96))"
+}
+
+# Succeeds if the rectangle "X Y W H" lies on the screen.
+on_screen() {
+    local x y w h width height
+    read -r x y w h <<<"$1"
+    read -r width height < <(xdpyinfo | awk '$1 == "dimensions:" { sub("x", " ", $2); print $2 }')
+    [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le "$width" ] && [ $((y + h)) -le "$height" ]
 }
 
 # The screen rectangle "X Y W H" of an X window.

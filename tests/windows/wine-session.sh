@@ -2,7 +2,7 @@
 # A Wine session for the Windows tests: a private X display, a fresh Wine
 # prefix that holds Wine's fonts, and a wineserver that stays between the
 # programs, so each one starts in about a second.
-# Usage: wine-session.sh start DIR
+# Usage: wine-session.sh start DIR [DPI [WIDTHxHEIGHT]]
 #        wine-session.sh run DIR PROGRAM [ARGUMENT...]
 #        wine-session.sh stop DIR
 set -euo pipefail
@@ -38,13 +38,16 @@ map_extra_keysyms() {
     done
 }
 
+# DPI is the display scale its programs see, 96 (100 %) unless given, and
+# WIDTHxHEIGHT the size of its screen, 1024x768 unless given.
 start() {
+    local dpi=${1:-96} screen=${2:-1024x768}
     rm -rf "$session"
     mkdir -p "$session"
     # setsid and files for output: ctest waits for whatever holds its pipes.
     # -noreset: the keyboard map below must outlive the moments when no
     # program is connected.
-    setsid Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1024x768x24 3>"$session/display" \
+    setsid Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 "${screen}x24" 3>"$session/display" \
         >"$session/xvfb.log" 2>&1 </dev/null &
     echo "$!" >"$session/xvfb.pid"
     local deadline=$((SECONDS + 20))
@@ -55,6 +58,7 @@ start() {
     DISPLAY=:$(head -n 1 "$session/display")
     WINEPREFIX=$session/prefix
     printf 'DISPLAY=%q\nWINEPREFIX=%q\n' "$DISPLAY" "$WINEPREFIX" >"$session/env"
+    echo "LOGPIXELS=$dpi" >>"$session/env"
     export DISPLAY WINEPREFIX
     map_extra_keysyms
 
@@ -69,6 +73,8 @@ start() {
     # No window manager runs: Wine draws the frames itself, gives keys to the
     # window that has the focus, and closes message boxes at once.
     "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+    # Each program reads the scale as it starts.
+    "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
     # The server that wineboot started goes after a few idle seconds; the one
     # started next stays until stop.
     wineserver -w
@@ -85,7 +91,7 @@ stop() {
 }
 
 case $command in
-start) start ;;
+start) start "$@" ;;
 stop) stop ;;
 run)
     use_session
