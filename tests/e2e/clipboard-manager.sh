@@ -45,39 +45,44 @@ measure_confirmation() {
     expect_clean_exit
 }
 
-# Succeeds if, once the program that offered a text has gone, a manager
-# offers the text in its place.
-keeps_orphaned_text() {
-    local probe="probe $SECONDS" deadline
-    offer_text clipboard "$probe"
-    # Some managers look at the clipboard on a timer rather than on a change.
-    sleep 1
+# Waits until a manager that reads the clipboard on a timer has read a text
+# offered there, and, once the program that offered it has gone, offers that
+# same text in its place.
+expect_orphaned_text_kept() {
+    local probe="probe for $1" log=$work/helper-probe.log former
+    start_helper probe python3 "$here/x-selection.py" offer CLIPBOARD "$probe"
+    former=$(await_line "the probe to be offered on CLIPBOARD" "$log" '^offering ')
+    await_line "$1 to read the text on CLIPBOARD" "$log" '^gave (UTF8_STRING|TEXT|text/plain)' \
+        >/dev/null
     kill "${helper_pids[-1]}"
-    deadline=$((SECONDS + 3))
-    until offers_text clipboard "$probe"; do
-        [ "$SECONDS" -lt "$deadline" ] || return 1
-        sleep 0.1
-    done
+    await_selection_owner CLIPBOARD "${former#offering }" >/dev/null ||
+        fail "$1 did not take CLIPBOARD once the program that offered a text had gone"
+    offers_text clipboard "$probe" || fail "$1 took CLIPBOARD, but does not offer '$probe'"
 }
 
-has_window_of_class() { xdotool search --class "$1" >/dev/null 2>&1; }
+# Waits for the first window of CLASS.
+await_window_of_class() {
+    timeout "$wait_limit" xdotool search --sync --class "$1" >/dev/null 2>&1 ||
+        fail "$1 opened no window"
+}
 
 start_manager() {
     case $1 in
     xfsettingsd)
         start_helper xfsettingsd xfsettingsd --no-daemon
-        poll "xfsettingsd to open its window" has_window_of_class xfsettingsd
+        await_window_of_class xfsettingsd
         ;;
     xfce4-clipman)
         # Without a notification area it gives up after a minute.
         start_helper trayer trayer
-        poll "trayer to serve as the notification area" selection_owned _NET_SYSTEM_TRAY_S0
+        await_selection_owner _NET_SYSTEM_TRAY_S0 >/dev/null ||
+            fail "trayer did not take the notification area"
         start_helper xfce4-clipman xfce4-clipman
-        poll "xfce4-clipman to open its window" has_window_of_class xfce4-clipman
+        await_window_of_class xfce4-clipman
         ;;
     parcellite)
         start_helper parcellite parcellite
-        poll "parcellite to keep a text whose owner has gone" keeps_orphaned_text
+        expect_orphaned_text_kept parcellite
         ;;
     *) fail "no clipboard manager called '$1' is known" ;;
     esac
