@@ -29,7 +29,7 @@ timeout --foreground "$reader_limit" /usr/bin/python3 -u "$here/screen-reader.py
 [ "$status" -ne 124 ] || fail "the screen reader did not finish within $reader_limit s"
 [ "$status" -eq 0 ] || exit "$status"
 
-python3 "$here/../e2e/process-end.py" "$app_pid" "$wait_limit" ||
+"$here/../e2e/process-end.py" "$app_pid" "$wait_limit" ||
     fail "timed out waiting for the program to end after Exit"
 status=0
 wait "$app_pid" || status=$?

@@ -50,7 +50,7 @@ measure_confirmation() {
 # same text in its place.
 expect_orphaned_text_kept() {
     local probe="probe for $1" log=$work/helper-probe.log former
-    start_helper probe python3 "$here/x-selection.py" offer CLIPBOARD "$probe"
+    start_helper probe "$here/x-selection.py" offer CLIPBOARD "$probe"
     former=$(await_line "the probe to be offered on CLIPBOARD" "$log" '^offering ')
     await_line "$1 to read the text on CLIPBOARD" "$log" '^gave (UTF8_STRING|TEXT|text/plain)' \
         >/dev/null

@@ -132,13 +132,13 @@ await_x_quietly() {
 # Starts x-events.py on the display, once, as the coprocess x_events.
 start_x_events() {
     [ -z "${x_events_PID:-}" ] || return 0
-    coproc x_events { exec python3 "$here/x-events.py"; }
+    coproc x_events { exec "$here/x-events.py"; }
     helper_pids+=("$x_events_PID")
 }
 
 # Waits for process PID to end.
 await_process_end() {
-    python3 "$here/process-end.py" "$1" "$wait_limit" || fail "timed out waiting for $2 to end"
+    "$here/process-end.py" "$1" "$wait_limit" || fail "timed out waiting for $2 to end"
 }
 
 # Waits for a line matching the extended regular expression PATTERN in FILE,
@@ -157,7 +157,7 @@ await_line() {
 # Waits until a window other than FORMER (none if not given) owns the X
 # selection SELECTION, and prints its id.
 await_selection_owner() {
-    python3 "$here/x-selection.py" await-owner "$1" "$wait_limit" "${2:-0}"
+    "$here/x-selection.py" await-owner "$1" "$wait_limit" "${2:-0}"
 }
 
 # Succeeds if rectangles "x y w h" A and B share no pixel.
@@ -369,7 +369,7 @@ start_shared_session_bus() {
 }
 
 # Prints the id of the window that owns the X selection SELECTION, 0 if none.
-selection_owner() { python3 "$here/x-selection.py" owner "$1"; }
+selection_owner() { "$here/x-selection.py" owner "$1"; }
 
 # Succeeds if the owner of SELECTION offers the target TYPE.
 offers_target() {

@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Waits for a process to end, told by the kernel rather than found by
 looking again and again.
 

@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Tells of changes on an X display, with nothing but the X library, so that
 a test can check its condition again at each change instead of on a clock.
 

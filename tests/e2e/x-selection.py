@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Looks at, waits on and holds X selections with nothing but the X library.
 
   x-selection.py owner SELECTION   prints the id of the window that owns
