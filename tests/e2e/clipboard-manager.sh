@@ -45,19 +45,29 @@ measure_confirmation() {
     expect_clean_exit
 }
 
+# Offers TEXT on CLIPBOARD as the helper NAME, taking it from whoever held
+# it, and waits until MANAGER has read it; prints the offering window's id.
+offer_probe() {
+    local name=$1 text=$2 manager=$3 log=$work/helper-$1.log offering
+    start_helper "$name" "$here/x-selection.py" offer CLIPBOARD "$text"
+    offering=$(await_line "the $name to be offered on CLIPBOARD" "$log" '^offering ')
+    await_line "$manager to read the $name on CLIPBOARD" "$log" \
+        '^gave (UTF8_STRING|TEXT|text/plain)' >/dev/null
+    echo "${offering#offering }"
+}
+
 # Waits until a manager that reads the clipboard on a timer has read a text
 # offered there, and, once the program that offered it has gone, offers that
-# same text in its place.
+# same text in its place. The text it keeps is a change from one it has read
+# before: one read as it starts may be taken as what was there already.
 expect_orphaned_text_kept() {
-    local probe="probe for $1" log=$work/helper-probe.log former
-    start_helper probe "$here/x-selection.py" offer CLIPBOARD "$probe"
-    former=$(await_line "the probe to be offered on CLIPBOARD" "$log" '^offering ')
-    await_line "$1 to read the text on CLIPBOARD" "$log" '^gave (UTF8_STRING|TEXT|text/plain)' \
-        >/dev/null
+    local manager=$1 probe="probe for $1" former
+    offer_probe first-probe "first $probe" "$manager" >/dev/null
+    former=$(offer_probe probe "$probe" "$manager")
     kill "${helper_pids[-1]}"
-    await_selection_owner CLIPBOARD "${former#offering }" >/dev/null ||
-        fail "$1 did not take CLIPBOARD once the program that offered a text had gone"
-    offers_text clipboard "$probe" || fail "$1 took CLIPBOARD, but does not offer '$probe'"
+    await_selection_owner CLIPBOARD "$former" >/dev/null ||
+        fail "$manager did not take CLIPBOARD once the program that offered a text had gone"
+    offers_text clipboard "$probe" || fail "$manager took CLIPBOARD, but does not offer '$probe'"
 }
 
 # Waits for the first window of CLASS.

@@ -168,9 +168,11 @@ apart() {
     ((ax + aw <= bx || bx + bw <= ax || ay + ah <= by || by + bh <= ay))
 }
 
-# Usage: start_display [WIDTHxHEIGHT], 1024x768 unless given.
+# Usage: start_display [WIDTHxHEIGHT], 1024x768 unless given. The server
+# never resets: a reset, as the last client leaves, can turn away a client
+# that connects in that moment.
 start_display() {
-    Xvfb -displayfd 3 -nolisten tcp -screen 0 "${1:-1024x768}x24" 3>"$work/display" \
+    Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 "${1:-1024x768}x24" 3>"$work/display" \
         >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
     # Xvfb writes the display number only once it accepts clients.
