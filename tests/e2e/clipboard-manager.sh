@@ -64,7 +64,8 @@ expect_orphaned_text_kept() {
     local manager=$1 probe="probe for $1" former
     offer_probe first-probe "first $probe" "$manager" >/dev/null
     former=$(offer_probe probe "$probe" "$manager")
-    kill "${helper_pids[-1]}"
+    # The manager may have taken the clipboard already, ending the offer.
+    kill "${helper_pids[-1]}" 2>/dev/null || true
     await_selection_owner CLIPBOARD "$former" >/dev/null ||
         fail "$manager did not take CLIPBOARD once the program that offered a text had gone"
     offers_text clipboard "$probe" || fail "$manager took CLIPBOARD, but does not offer '$probe'"
