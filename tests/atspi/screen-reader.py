@@ -3,10 +3,11 @@
 screen reader does: it finds the windows and controls by role and name,
 presses buttons through their actions and reads the box through its text.
 
-  screen-reader.py PID SAYINGS
+  screen-reader.py PID SAYINGS SECONDS
 
 PID is the program's process; SAYINGS is the list of the ten sayings, one a
-line before a '|'. Ends the program through its "Exit" button. Prints what it
+line before a '|'; every wait gives up after SECONDS, naming what it awaited,
+and so does every call into the program. Ends the program through its "Exit" button. Prints what it
 checked; exits non-zero with a message naming the failed check.
 """
 
@@ -20,11 +21,10 @@ from gi.repository import Atspi, GLib  # noqa: E402 (the version comes first)
 
 import pyatspi  # noqa: E402
 
-# Every wait gives up by itself, naming what it awaited.
-WAIT_LIMIT = 20
-# A call into the program may meet it busy with a flicker on a loaded machine:
-# libatspi's own limit (800 ms) would fail there.
-CALL_LIMIT_MS = WAIT_LIMIT * 1000
+# The events after which whatever a wait awaits is worth looking at again:
+# the program tells of every change a screen reader follows.
+CHANGES = ("object:children-changed", "object:state-changed", "object:text-changed",
+           "object:property-change", "window")
 
 MAIN_TITLE = "The Murmurine"
 ABOUT_TITLE = "About This Program"
@@ -43,25 +43,42 @@ def check(condition, message):
         raise Failure(message)
 
 
-def wait_for(what, probe):
-    """Returns probe()'s first true value, pumping events meanwhile. A call
-    that fails is taken as "not yet": the program may still be registering."""
-    deadline = time.monotonic() + WAIT_LIMIT
+def ignore(_event):
+    pass
+
+
+def wait_for(what, probe, limit):
+    """Returns probe()'s first true value, trying it again after each change
+    the program or the registry tells of; gives up after LIMIT seconds. A
+    call that fails is taken as "not yet": the program may still be
+    registering."""
+    deadline = time.monotonic() + limit
     last_error = None
     context = GLib.MainContext.default()
-    while True:
-        while context.iteration(False):
-            pass
-        try:
-            value = probe()
-            if value:
-                return value
-        except GLib.Error as error:
-            last_error = error
-        if time.monotonic() >= deadline:
-            detail = f" (last error: {last_error})" if last_error else ""
-            raise Failure(f"timed out after {WAIT_LIMIT} s waiting for {what}{detail}")
-        time.sleep(0.1)
+    for change in CHANGES:
+        pyatspi.Registry.registerEventListener(ignore, change)
+    try:
+        while True:
+            try:
+                value = probe()
+                if value:
+                    return value
+            except GLib.Error as error:
+                last_error = error
+            left = deadline - time.monotonic()
+            if left <= 0:
+                detail = f" (last error: {last_error})" if last_error else ""
+                raise Failure(f"timed out after {limit} s waiting for {what}{detail}")
+            # Sleeps until an event comes, or the time is up.
+            timer = GLib.timeout_add(int(left * 1000) + 1, lambda: False)
+            context.iteration(True)
+            while context.iteration(False):
+                pass
+            if context.find_source_by_id(timer) is not None:
+                GLib.source_remove(timer)
+    finally:
+        for change in CHANGES:
+            pyatspi.Registry.deregisterEventListener(ignore, change)
 
 
 def load_sayings(path):
@@ -74,19 +91,20 @@ def describe(accessible):
     return f"{accessible.getRoleName()} {accessible.name!r}"
 
 
-def find_application(pid):
+def find_application(pid, limit):
     def probe():
         desktop = pyatspi.Registry.getDesktop(0)
         return next((app for app in desktop if app is not None and app.get_process_id() == pid), None)
 
-    app = wait_for(f"process {pid} to appear on the AT-SPI desktop", probe)
+    app = wait_for(f"process {pid} to appear on the AT-SPI desktop", probe, limit)
     check(app.name == "Murmurine", f"the application is named {app.name!r}, not 'Murmurine'")
     return app
 
 
-def find_window(app, title):
+def find_window(app, title, limit):
     window = wait_for(f"a window named {title!r}",
-                      lambda: next((child for child in app if child is not None and child.name == title), None))
+                      lambda: next((child for child in app if child is not None and child.name == title), None),
+                      limit)
     check(window.getRole() == pyatspi.ROLE_FRAME,
           f"the window {title!r} is presented as a {window.getRoleName()}, not a frame")
     return window
@@ -123,9 +141,9 @@ def text_of(box):
     return text.getText(0, text.characterCount)
 
 
-def read_main_window(app):
+def read_main_window(app, limit):
     """Returns the buttons by name and the box, once each has its role."""
-    window = find_window(app, MAIN_TITLE)
+    window = find_window(app, MAIN_TITLE, limit)
     buttons = {name: find_control(window, pyatspi.ROLE_PUSH_BUTTON, name) for name in BUTTONS}
     box = find_control(window, pyatspi.ROLE_TEXT, BOX_NAME)
     find_control(window, pyatspi.ROLE_LABEL, LABEL_TEXT)
@@ -141,7 +159,7 @@ def check_fresh_window(buttons, box):
     check(shown == "", f"the box holds {shown!r} before any saying was generated")
 
 
-def generate(buttons, box, sayings):
+def generate(buttons, box, sayings, limit):
     """Presses Generate and checks what a screen reader then reads and hears."""
     inserted = []
 
@@ -153,29 +171,33 @@ def generate(buttons, box, sayings):
     press(buttons["Generate a Dovelet"])
     for name in ("Go", "Copy"):
         wait_for(f"{name!r} to become enabled and sensitive after Generate",
-                 lambda button=buttons[name]: len(usable_states(button)) == len(USABLE_STATES))
+                 lambda button=buttons[name]: len(usable_states(button)) == len(USABLE_STATES),
+                 limit)
     saying = text_of(box)
     check(saying in sayings, f"the box holds {saying!r}, which is none of the ten sayings")
     print(f"Generate put saying {sayings.index(saying) + 1} in the box: {saying!r}")
     # A screen reader speaks inserted text: the last insertion is what stays.
     wait_for("the box to announce the saying it shows as inserted text",
-             lambda: inserted and inserted[-1] == saying)
+             lambda: inserted and inserted[-1] == saying, limit)
     print(f"the box announced {len(inserted)} insertions, the last one the saying")
     pyatspi.Registry.deregisterEventListener(on_text_inserted, TEXT_INSERTED)
 
 
-def main(pid, sayings_path):
-    Atspi.set_timeout(CALL_LIMIT_MS, CALL_LIMIT_MS)
+def main(pid, sayings_path, limit):
+    # A call into the program may meet it busy with a flicker on a loaded
+    # machine: libatspi's own limit (800 ms) would fail there.
+    call_limit_ms = int(limit * 1000)
+    Atspi.set_timeout(call_limit_ms, call_limit_ms)
     sayings = load_sayings(sayings_path)
     check(len(sayings) == 10, f"{sayings_path} lists {len(sayings)} sayings, not 10")
 
-    app = find_application(pid)
-    buttons, box = read_main_window(app)
+    app = find_application(pid, limit)
+    buttons, box = read_main_window(app, limit)
     check_fresh_window(buttons, box)
-    generate(buttons, box, sayings)
+    generate(buttons, box, sayings, limit)
 
     press(buttons["About"])
-    about = find_window(app, ABOUT_TITLE)
+    about = find_window(app, ABOUT_TITLE, limit)
     print(f"About opened {describe(about)}")
 
     press(buttons["Exit"])
@@ -183,9 +205,9 @@ def main(pid, sayings_path):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 3:
+    if len(sys.argv) != 4:
         sys.exit(__doc__)
     try:
-        main(int(sys.argv[1]), sys.argv[2])
+        main(int(sys.argv[1]), sys.argv[2], float(sys.argv[3]))
     except Failure as failure:
         sys.exit(f"FAIL: {failure}")

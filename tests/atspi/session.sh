@@ -25,15 +25,12 @@ app_pid=$!
 reader_limit=$((wait_limit * 4))
 status=0
 timeout --foreground "$reader_limit" /usr/bin/python3 -u "$here/screen-reader.py" \
-    "$app_pid" "$here/../e2e/sayings.txt" || status=$?
+    "$app_pid" "$here/../e2e/sayings.txt" "$wait_limit" || status=$?
 [ "$status" -ne 124 ] || fail "the screen reader did not finish within $reader_limit s"
 [ "$status" -eq 0 ] || exit "$status"
 
-deadline=$((SECONDS + wait_limit))
-while kill -0 "$app_pid" 2>/dev/null; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "timed out waiting for the program to end after Exit"
-    sleep 0.1
-done
+"$here/../e2e/process-end.py" "$app_pid" "$wait_limit" ||
+    fail "timed out waiting for the program to end after Exit"
 status=0
 wait "$app_pid" || status=$?
 [ "$status" -eq 0 ] || fail "the program ended with status $status"

@@ -26,7 +26,7 @@ move_to_corner() {
     read -r x y w h <<<"$(frame_rect "$1")"
     IFS=x read -r width height <<<"$screen"
     wmctrl -i -r "$1" -e "1,$((width - w)),$((height - h)),-1,-1"
-    poll "window $1 to reach the bottom-right corner" frame_ends_at "$1" "$width" "$height"
+    await_x "window $1 to reach the bottom-right corner" "$1" frame_ends_at "$1" "$width" "$height"
 }
 
 start_display "$screen"

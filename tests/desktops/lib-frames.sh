@@ -14,7 +14,7 @@ start_window_manager() {
     metacity) start_desktop_process wm metacity --sm-disable --no-composite ;;
     *) fail "no such window manager here: $1" ;;
     esac
-    poll "$1 to take charge of the display" wm_running
+    await_x "$1 to take charge of the display" "" wm_running
 }
 
 # Prints WINDOW's frame extents "left right top bottom"; fails while the
@@ -31,7 +31,7 @@ reparented() { ! xwininfo -id "$1" -tree | grep -q 'Parent window id: .*(the roo
 
 framed() { frame_extents "$1" >/dev/null && reparented "$1"; }
 
-wait_framed() { poll "the window manager to frame window $1" framed "$1"; }
+wait_framed() { await_x "the window manager to frame window $1" "$1" framed "$1"; }
 
 # Prints the rectangle "x y w h" of WINDOW's frame on the screen: its client
 # area grown by the frame extents. xwininfo gives the client area's place on
@@ -104,7 +104,7 @@ in_front_of() {
 bring_to_front() {
     timeout "$wait_limit" xdotool windowactivate --sync "$1" ||
         fail "the window manager did not activate window $1"
-    poll "window $1 to come in front of window $2" in_front_of "$1" "$2"
+    await_x "window $1 to come in front of window $2" "$1 $2" in_front_of "$1" "$2"
 }
 
 # Asks the window manager to close WINDOW, as its title bar, Alt+F4 or a

@@ -11,8 +11,6 @@ weston_window=
 # enters the window.
 outside_weston="1200 1000"
 
-main_back='rgb(255,128,128)'
-about_back='rgb(128,128,255)'
 # The face of Qt's own windows without a desktop theme: the message box and
 # the title bars Qt draws under Wayland.
 dialog_face='rgb(239,239,239)'
@@ -26,7 +24,7 @@ start_weston() {
     start_desktop_process weston XDG_RUNTIME_DIR="$work/runtime" weston --backend=x11-backend.so \
         --use-pixman --width=1024 --height=768 --no-config --idle-time=0 --socket="$wayland_socket"
     poll "weston to open its Wayland display" test -S "$work/runtime/$wayland_socket"
-    poll "weston's window on the X display" find_weston_window
+    await_x "weston's window on the X display" "" find_weston_window
     # Keys reach weston only while its window has the X keyboard focus. It
     # gets it once, here, long before the first key: weston drops a key that
     # follows the focus too closely.
@@ -71,7 +69,7 @@ shows_area() {
 
 # Waits until a window's client area in COLOUR spans exactly SIZE.
 expect_area() {
-    poll_quietly shows_area "$1" "$2" ||
+    await_x_quietly "--drawn $weston_window" shows_area "$1" "$2" ||
         fail "the window in $1 was never ${2} on screen; it showed as '${seen_box:-nothing}'"
 }
 
@@ -86,6 +84,14 @@ click_in_weston() {
 
 # Types KEY into the Wayland window that has weston's keyboard focus.
 press_key_in_weston() { xdotool key "$1"; }
+
+# Waits until "$@" succeeds, checking it again whenever weston draws;
+# fails naming WHAT it awaited.
+await_drawn() {
+    local what=$1
+    shift
+    await_x "$what" "--drawn $weston_window" "$@"
+}
 
 # Succeeds if weston's screen has at least N pixels of COLOUR.
 screen_has() {

@@ -23,7 +23,7 @@ start_desktop_process() {
 # settings over it. The program keeps the caller's.
 start_desktop_bus() {
     start_desktop_process bus dbus-daemon --session --nofork --print-address=3 3>"$work/desktop-bus"
-    poll "the session bus to give its address" test -s "$work/desktop-bus"
-    desktop_environment+=(DBUS_SESSION_BUS_ADDRESS="$(head -n 1 "$work/desktop-bus")")
+    desktop_environment+=(DBUS_SESSION_BUS_ADDRESS="$(await_line "the session bus to give its address" \
+        "$work/desktop-bus" .)")
 }
 

@@ -33,14 +33,14 @@ CONF
 # Saves a screenshot of WINDOW's client area as NAME.
 shoot() { xwd -silent -id "$1" >"$work/$2.xwd"; }
 
-# Prints the pixel at the point "x y" of screenshot NAME as "red green blue",
+# Prints the pixel at the point "x y" of screenshot NAME as "rgb(R,G,B)",
 # 0 to 255.
 pixel() {
     local x y at
     read -r x y <<<"$2"
     at="p{$x,$y}"
     convert "xwd:$work/$1.xwd" \
-        -format "%[fx:int(255*$at.r+0.5)] %[fx:int(255*$at.g+0.5)] %[fx:int(255*$at.b+0.5)]" info:
+        -format "rgb(%[fx:int(255*$at.r+0.5)],%[fx:int(255*$at.g+0.5)],%[fx:int(255*$at.b+0.5)])" info:
 }
 
 # Prints how many pixels of the rectangle "x y w h" of screenshot NAME are
@@ -61,16 +61,13 @@ darkest() {
         -format "%[fx:int(255*minima+0.5)]" info:
 }
 
-# Points of the main window's client area where nothing but a fixed colour
-# shows, and the rectangles of the captions drawn on them.
-main_back="300 20"
-label_back="10 28"
-label_caption="3 4 139 32"
-generate_face="12 140"
-generate_caption="3 134 164 27"
+# Points of the windows' client areas where nothing but a fixed colour shows,
+# and where the box shows its face.
+main_back_at="300 20"
+label_back_at="10 28"
+generate_face_at="12 140"
 box_face_at="200 85"
-about_back="480 100"
-about_text="3 206 459 91"
+about_back_at="480 100"
 
 # Darker than this, a caption reads on both pale pink and green.
 dark_caption=90
@@ -98,22 +95,22 @@ fixed_colour_faults() {
     local r g b
     shoot "$main" main
     shoot "$about" about
-    check_pixel main "$main_back" "255 128 128" "the main window"
-    check_pixel main "$label_back" "255 192 192" "the label"
-    check_pixel about "$about_back" "128 128 255" "About"
+    check_pixel main "$main_back_at" "$main_back" "the main window"
+    check_pixel main "$label_back_at" "$label_back" "the label"
+    check_pixel about "$about_back_at" "$about_back" "About"
     # Styles shade a button's face a little.
-    read -r r g b <<<"$(pixel main "$generate_face")"
-    ((r <= 130 && g >= 220 && b <= 130)) || echo "Generate is $r $g $b, not green"
+    IFS='(,)' read -r _ r g b _ <<<"$(pixel main "$generate_face_at")"
+    ((r <= 130 && g >= 220 && b <= 130)) || echo "Generate is rgb($r,$g,$b), not green"
     (($(count_white about "$about_text") >= white_text)) || echo "About's text is not white"
-    (($(darkest main "$label_caption") <= dark_caption)) || echo "the label's caption is light"
-    (($(darkest main "$generate_caption") <= dark_caption)) || echo "Generate's caption is light"
+    (($(darkest main "$scramble_label") <= dark_caption)) || echo "the label's caption is light"
+    (($(darkest main "$generate_button") <= dark_caption)) || echo "Generate's caption is light"
 }
 
 keeps_fixed_colours() { [ -z "$(fixed_colour_faults)" ]; }
 
 # Fails, naming the THEME, unless the fixed colours are right, or become so.
 expect_fixed_colours() {
-    if ! poll_quietly keeps_fixed_colours; then
+    if ! await_x_quietly "--drawn $main $about" keeps_fixed_colours; then
         fail "under $1: $(fixed_colour_faults | paste -sd ';' -)"
     fi
 }
@@ -124,7 +121,7 @@ switch_theme() {
     local face
     face=$(box_face)
     configure_theme "$1" "$2"
-    poll "the $1 scheme to reach the program" box_face_is_not "$face"
+    await_x "the $1 scheme to reach the program" "--drawn $main" box_face_is_not "$face"
     expect_fixed_colours "$1 and $2, switched while the program runs"
 }
 

@@ -16,22 +16,22 @@ note_face=20000
 start_display 1280x1024
 start_weston
 start_wayland_program
-expect_area "$main_back" 436x166
+expect_area "$main_back" "$main_size"
 main_x=$origin_x main_y=$origin_y
 
 click_in_weston "$about_button"
-expect_area "$about_back" 502x301
+expect_area "$about_back" "$about_size"
 click_in_weston "$about_ok_button"
-poll "About to close after Ok" screen_lacks "$about_back" 1
+await_drawn "About to close after Ok" screen_lacks "$about_back" 1
 
 origin_x=$main_x origin_y=$main_y
 click_in_weston "$generate_button"
 take_screenshot
 faces=$(colour_count "$dialog_face")
 click_in_weston "$copy_button"
-poll "the note that confirms the copy" screen_has "$dialog_face" $((faces + note_face))
+await_drawn "the note that confirms the copy" screen_has "$dialog_face" $((faces + note_face))
 press_key_in_weston Return
-poll "the note to close on Return" screen_lacks "$dialog_face" $((faces + note_face))
+await_drawn "the note to close on Return" screen_lacks "$dialog_face" $((faces + note_face))
 
 # Read after the note: to paste, wl-paste takes weston's keyboard focus for a
 # moment, and the key that follows may be lost on its way back. A click on

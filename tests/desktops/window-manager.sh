@@ -33,13 +33,13 @@ start_window_manager "$wm"
 # shellcheck disable=SC2119 # its arguments add to the environment; none here
 start_program
 wait_framed "$main"
-[ "$(client_size "$main")" = 436x166 ] || fail "the main window's client area is $(client_size "$main")"
+[ "$(client_size "$main")" = "$main_size" ] || fail "the main window's client area is $(client_size "$main")"
 
 click_on "$main" "$about_button"
 about=$(shown_window "$about_title")
 wait_framed "$about"
-[ "$(client_size "$about")" = 502x301 ] || fail "About's client area is $(client_size "$about")"
-if ! poll_quietly about_beside_main; then
+[ "$(client_size "$about")" = "$about_size" ] || fail "About's client area is $(client_size "$about")"
+if ! await_x_quietly "$main $about" about_beside_main; then
     fail "About's frame ($(frame_rect "$about")) is not 8 pixels beside the main window's" \
         "($(frame_rect "$main")) within the 1024x768 screen"
 fi

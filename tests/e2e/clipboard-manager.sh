@@ -45,39 +45,55 @@ measure_confirmation() {
     expect_clean_exit
 }
 
-# Succeeds if, once the program that offered a text has gone, a manager
-# offers the text in its place.
-keeps_orphaned_text() {
-    local probe="probe $SECONDS" deadline
-    offer_text clipboard "$probe"
-    # Some managers look at the clipboard on a timer rather than on a change.
-    sleep 1
-    kill "${helper_pids[-1]}"
-    deadline=$((SECONDS + 3))
-    until offers_text clipboard "$probe"; do
-        [ "$SECONDS" -lt "$deadline" ] || return 1
-        sleep 0.1
-    done
+# Offers TEXT on CLIPBOARD as the helper NAME, taking it from whoever held
+# it, and waits until MANAGER has read it; prints the offering window's id.
+offer_probe() {
+    local name=$1 text=$2 manager=$3 log=$work/helper-$1.log offering
+    start_helper "$name" "$here/x-selection.py" offer CLIPBOARD "$text"
+    offering=$(await_line "the $name to be offered on CLIPBOARD" "$log" '^offering ')
+    await_line "$manager to read the $name on CLIPBOARD" "$log" \
+        '^gave (UTF8_STRING|TEXT|text/plain)' >/dev/null
+    echo "${offering#offering }"
 }
 
-has_window_of_class() { xdotool search --class "$1" >/dev/null 2>&1; }
+# Waits until a manager that reads the clipboard on a timer has read a text
+# offered there, and, once the program that offered it has gone, offers that
+# same text in its place. The text it keeps is a change from one it has read
+# before: one read as it starts may be taken as what was there already.
+expect_orphaned_text_kept() {
+    local manager=$1 probe="probe for $1" former
+    offer_probe first-probe "first $probe" "$manager" >/dev/null
+    former=$(offer_probe probe "$probe" "$manager")
+    # The manager may have taken the clipboard already, ending the offer.
+    kill "${helper_pids[-1]}" 2>/dev/null || true
+    await_selection_owner CLIPBOARD "$former" >/dev/null ||
+        fail "$manager did not take CLIPBOARD once the program that offered a text had gone"
+    offers_text clipboard "$probe" || fail "$manager took CLIPBOARD, but does not offer '$probe'"
+}
+
+# Waits for the first window of CLASS.
+await_window_of_class() {
+    timeout "$wait_limit" xdotool search --sync --class "$1" >/dev/null 2>&1 ||
+        fail "$1 opened no window"
+}
 
 start_manager() {
     case $1 in
     xfsettingsd)
         start_helper xfsettingsd xfsettingsd --no-daemon
-        poll "xfsettingsd to open its window" has_window_of_class xfsettingsd
+        await_window_of_class xfsettingsd
         ;;
     xfce4-clipman)
         # Without a notification area it gives up after a minute.
         start_helper trayer trayer
-        poll "trayer to serve as the notification area" selection_owned _NET_SYSTEM_TRAY_S0
+        await_selection_owner _NET_SYSTEM_TRAY_S0 >/dev/null ||
+            fail "trayer did not take the notification area"
         start_helper xfce4-clipman xfce4-clipman
-        poll "xfce4-clipman to open its window" has_window_of_class xfce4-clipman
+        await_window_of_class xfce4-clipman
         ;;
     parcellite)
         start_helper parcellite parcellite
-        poll "parcellite to keep a text whose owner has gone" keeps_orphaned_text
+        expect_orphaned_text_kept parcellite
         ;;
     *) fail "no clipboard manager called '$1' is known" ;;
     esac

@@ -16,22 +16,40 @@ app_pid=
 # ends a whole process group.
 helper_pids=()
 
-# Every wait gives up by itself, so a hung step fails with a message that
-# names it, well before ctest kills the whole test without one.
-wait_limit=20
-
+# What the tests know of the program's windows, written out once: their
+# titles, sizes, controls and fixed colours.
 main_title='^The Murmurine$'
 note_title='^Murmurine$'
 about_title='^About This Program$'
 
-# Client rectangles (x y w h) of the controls a person uses.
-generate_button="3 134 164 27"
+# Client areas, WIDTHxHEIGHT.
+main_size=436x166
+about_size=502x301
+
+# Client rectangles (x y w h) of the controls a person uses or reads.
+scramble_label="3 4 139 32"
 go_button="155 12 31 20"
 saying_box="11 45 389 80"
+generate_button="3 134 164 27"
 copy_button="243 139 49 21"
 about_button="311 139 48 21"
 exit_button="377 139 49 21"
+about_text="3 206 459 91"
 about_ok_button="468 272 34 26"
+
+# The fixed colours, as ImageMagick names them.
+main_back='rgb(255,128,128)'
+label_back='rgb(255,192,192)'
+about_back='rgb(128,128,255)'
+
+# Every wait ends the moment what it awaits happens, and gives up by itself
+# after this many seconds, so a hung step fails with a message that names it,
+# well before ctest kills the whole test without one. A program started for
+# the first time on a fresh, loaded machine may take many seconds.
+wait_limit=60
+
+# xdotool types text through the keyboard map only under a UTF-8 locale.
+export LC_ALL=C.UTF-8
 
 fail() {
     echo "FAIL: $*" >&2
@@ -57,6 +75,7 @@ set -E
 trap 'echo "FAIL: \"$BASH_COMMAND\" ended with status $? (${BASH_SOURCE[0]##*/}, line $LINENO)" >&2' ERR
 
 # Runs "$@" again and again until it succeeds; fails naming WHAT it awaited.
+# For what no X event or printed line tells of: files, other displays.
 poll() {
     local what=$1
     shift
@@ -76,6 +95,71 @@ poll_quietly() {
     done
 }
 
+# Waits until "$@" succeeds, checking it again at each change of the X
+# display that x-events.py tells of: the top-level windows, the root
+# window's properties, and WINDOWS, "ID... [--drawn ID...]" (may be empty);
+# fails naming WHAT it awaited.
+await_x() {
+    local what=$1
+    shift
+    await_x_quietly "$@" || fail "timed out waiting for $what"
+}
+
+# Like await_x without WHAT, but gives up quietly, so the caller can say
+# what it saw.
+await_x_quietly() {
+    local windows=$1 deadline=$((SECONDS + wait_limit)) left line= status=0
+    shift
+    "$@" && return 0
+    start_x_events
+    echo "watch $windows" >&"${x_events[1]}"
+    # Changes told before this watch began are past.
+    until [ "$status" -ne 0 ] || [ "$line" = watching ]; do
+        read -r -t "$wait_limit" -u "${x_events[0]}" line || status=1
+    done
+    until [ "$status" -ne 0 ] || "$@"; do
+        left=$((deadline - SECONDS))
+        if ((left <= 0)) || ! read -r -t "$left" -u "${x_events[0]}" _; then
+            status=1
+        fi
+        # A burst of changes needs one check.
+        while read -r -t 0 -u "${x_events[0]}" _ && read -r -u "${x_events[0]}" _; do :; done
+    done
+    echo rest >&"${x_events[1]}"
+    return "$status"
+}
+
+# Starts x-events.py on the display, once, as the coprocess x_events.
+start_x_events() {
+    [ -z "${x_events_PID:-}" ] || return 0
+    coproc x_events { exec "$here/x-events.py"; }
+    helper_pids+=("$x_events_PID")
+}
+
+# Waits for process PID to end.
+await_process_end() {
+    "$here/process-end.py" "$1" "$wait_limit" || fail "timed out waiting for $2 to end"
+}
+
+# Waits for a line matching the extended regular expression PATTERN in FILE,
+# which a helper program writes, and prints it; fails naming WHAT it awaited.
+# tail follows the file as it grows, woken by each write.
+await_line() {
+    local what=$1 file=$2 pattern=$3 lines follower found=0
+    exec {lines}< <(exec timeout "$wait_limit" tail -n +1 -F "$file" 2>/dev/null)
+    follower=$!
+    grep -m 1 -E -- "$pattern" <&"$lines" || found=$?
+    kill "$follower" 2>/dev/null || true
+    exec {lines}<&-
+    [ "$found" -eq 0 ] || fail "timed out waiting for $what"
+}
+
+# Waits until a window other than FORMER (none if not given) owns the X
+# selection SELECTION, and prints its id.
+await_selection_owner() {
+    "$here/x-selection.py" await-owner "$1" "$wait_limit" "${2:-0}"
+}
+
 # Succeeds if rectangles "x y w h" A and B share no pixel.
 apart() {
     local ax ay aw ah bx by bw bh
@@ -84,14 +168,15 @@ apart() {
     ((ax + aw <= bx || bx + bw <= ax || ay + ah <= by || by + bh <= ay))
 }
 
-# Usage: start_display [WIDTHxHEIGHT], 1024x768 unless given.
+# Usage: start_display [WIDTHxHEIGHT], 1024x768 unless given. The server
+# never resets: a reset, as the last client leaves, can turn away a client
+# that connects in that moment.
 start_display() {
-    Xvfb -displayfd 3 -nolisten tcp -screen 0 "${1:-1024x768}x24" 3>"$work/display" \
+    Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 "${1:-1024x768}x24" 3>"$work/display" \
         >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
     # Xvfb writes the display number only once it accepts clients.
-    poll "Xvfb to open a display" test -s "$work/display"
-    DISPLAY=:$(head -n 1 "$work/display")
+    DISPLAY=:$(await_line "Xvfb to open a display" "$work/display" '^[0-9]+$')
     export DISPLAY
 }
 
@@ -126,7 +211,12 @@ expect_geometry() {
         fail "window $1 has the rectangle '$X $Y $WIDTH $HEIGHT', not '$2'"
 }
 
-wait_closed() { poll "the window titled '$1' to close" none_shown "$1"; }
+# Waits until no window titled TITLE is shown.
+wait_closed() {
+    local windows
+    windows=$({ xdotool search --onlyvisible --name "$1" 2>/dev/null || true; } | paste -sd ' ' -)
+    await_x "the window titled '$1' to close" "$windows" none_shown "$1"
+}
 
 # Clicks the middle of a control, given by its window and client rectangle.
 click_on() {
@@ -173,7 +263,7 @@ shown_or_ended() { program_ended || [ "$(count_shown "$1")" -gt 0 ]; }
 # program ends instead.
 await_answer() {
     local step=$1 title=$2 status=0
-    poll "a window titled '$title' after $step" shown_or_ended "$title"
+    await_x "a window titled '$title' after $step" "" shown_or_ended "$title"
     if program_ended; then
         wait "$app_pid" || status=$?
         app_pid=
@@ -211,7 +301,7 @@ type_into_box() {
 
 # Waits for the program to end and fails unless its exit status is 0.
 expect_clean_exit() {
-    poll "the program to end" program_ended
+    await_process_end "$app_pid" "the program"
     local status=0
     wait "$app_pid" || status=$?
     app_pid=
@@ -276,15 +366,12 @@ show_helper_logs() {
 # programs beside it; the services it starts on demand end when it does.
 start_shared_session_bus() {
     start_helper session-bus dbus-daemon --session --nofork --print-address=3 3>"$work/bus"
-    poll "the session bus to open" test -s "$work/bus"
-    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
+    DBUS_SESSION_BUS_ADDRESS=$(await_line "the session bus to open" "$work/bus" .)
     export DBUS_SESSION_BUS_ADDRESS
 }
 
 # Prints the id of the window that owns the X selection SELECTION, 0 if none.
-selection_owner() { python3 "$here/x-selection.py" owner "$1"; }
-
-selection_owned() { [ "$(selection_owner "$1")" != 0 ]; }
+selection_owner() { "$here/x-selection.py" owner "$1"; }
 
 # Succeeds if the owner of SELECTION offers the target TYPE.
 offers_target() {
@@ -293,19 +380,28 @@ offers_target() {
     grep -qxF "$2" <<<"$targets"
 }
 
+# Starts xclip's "$@" to take SELECTION, and waits until it has.
+start_offering() {
+    local selection=$1 former
+    shift
+    former=$(selection_owner "${selection^^}")
+    start_helper "xclip-$selection" xclip -quiet -selection "$selection" "$@"
+    await_selection_owner "${selection^^}" "$former" >/dev/null ||
+        fail "another program did not take $selection"
+}
+
 # Another program offers the bytes of FILE on SELECTION as its one target
 # TYPE, until something else takes the selection.
 offer_file() {
-    local selection=$1 type=$2 file=$3
-    start_helper "xclip-$selection" xclip -quiet -selection "$selection" -t "$type" -i "$file"
-    poll "another program to offer $type on $selection" offers_target "$selection" "$type"
+    start_offering "$1" -t "$2" -i "$3"
+    offers_target "$1" "$2" || fail "another program took $1 but does not offer $2"
 }
 
 # As offer_file, with TEXT as UTF-8 text.
 offer_text() {
     printf '%s' "$2" >"$work/offered"
-    start_helper "xclip-$1" xclip -quiet -selection "$1" -i "$work/offered"
-    poll "another program to offer the text on $1" offers_text "$1" "$2"
+    start_offering "$1" -i "$work/offered"
+    offers_text "$1" "$2" || fail "another program took $1 but does not offer the text"
 }
 
 offers_text() {

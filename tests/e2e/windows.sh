@@ -19,19 +19,19 @@ in_front() {
 
 start_display
 start_program
-expect_geometry "$main" "110 161 436 166"
+expect_geometry "$main" "110 161 ${main_size/x/ }"
 
 for round in opened reopened; do
     click_on "$main" "$about_button"
     about=$(shown_window "$about_title")
-    expect_geometry "$about" "110 335 502 301"
+    expect_geometry "$about" "110 335 ${about_size/x/ }"
     for click in second third; do
         # Both windows can be reached as they are; the main one is lifted only
         # so that About coming to the front is the click's doing.
         xdotool windowraise "$main"
-        poll "the main window to come to the front" in_front "The Murmurine"
+        await_x "the main window to come to the front" "" in_front "The Murmurine"
         click_on "$main" "$about_button"
-        poll "About to come to the front after its $click click" in_front "About This Program"
+        await_x "About to come to the front after its $click click" "" in_front "About This Program"
     done
     shown=$(count_shown "$about_title")
     [ "$shown" -eq 1 ] || fail "$shown About windows are shown once About was $round"

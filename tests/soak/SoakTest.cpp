@@ -15,7 +15,6 @@
 namespace murmurine::testing {
 namespace {
 
-constexpr int cycles = 2000;
 constexpr int warmUpCycles = 100;
 // Measured growth is 0 kB; a leak of a few hundred bytes a cycle would pass it.
 constexpr long growthLimitKilobytes = 1024;
@@ -29,6 +28,17 @@ constexpr bool residentMemoryIsMeaningful = !__has_feature(address_sanitizer);
 #else
 constexpr bool residentMemoryIsMeaningful = true;
 #endif
+
+// The number of cycles, from the argument --cycles=N.
+int cyclesAsked() {
+    const QString option = QStringLiteral("--cycles=");
+    for (const QString& argument : QCoreApplication::arguments()) {
+        if (argument.startsWith(option)) {
+            return argument.mid(option.size()).toInt();
+        }
+    }
+    return 0;
+}
 
 // Peak resident memory of this process so far, in kB.
 long peakResidentKilobytes() {
@@ -57,17 +67,6 @@ bool isAScrambleOf(int saying, QString text) {
 class Soak
     : public WindowFixture<ClockSeededRandomSource, QtClipboardService, QtMessageBoxService> {
 protected:
-    void SetUp() override {
-        WindowFixture::SetUp();
-        // The user's OK on every confirmation.
-        QObject::connect(&dismisser, &QTimer::timeout, [] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                box->button(QMessageBox::Ok)->click();
-            }
-        });
-        dismisser.start(1);
-    }
-
     void click(QWidget& widget) { QTest::mouseClick(&widget, Qt::LeftButton); }
 
     void runCycle() {
@@ -94,19 +93,24 @@ protected:
         ASSERT_TRUE(button("Copyit").isEnabled());
     }
 
-    QTimer dismisser;
+    // The user's OK on every confirmation.
+    const MessageBoxAnswerer answerer{
+        [](QMessageBox& box) { box.button(QMessageBox::Ok)->click(); }};
 };
 
-TEST_F(Soak, ThousandsOfCyclesLeaveTheProgramIntact) {
+TEST_F(Soak, CycleAfterCycleLeavesTheProgramIntact) {
+    const int cycles = cyclesAsked();
+    ASSERT_GT(cycles, 0) << "give the number of cycles as --cycles=N";
+    const int warmUp = std::min(warmUpCycles, cycles);
     long afterWarmUp = 0;
     for (int cycle = 1; cycle <= cycles; ++cycle) {
         ASSERT_NO_FATAL_FAILURE(runCycle()) << "cycle " << cycle;
-        if (cycle == warmUpCycles) {
+        if (cycle == warmUp) {
             afterWarmUp = peakResidentKilobytes();
         }
     }
     const long atEnd = peakResidentKilobytes();
-    std::cout << "peak resident memory after " << warmUpCycles << " cycles: " << afterWarmUp
+    std::cout << "peak resident memory after " << warmUp << " cycles: " << afterWarmUp
               << " kB; after " << cycles << ": " << atEnd << " kB; growth " << atEnd - afterWarmUp
               << " kB\n";
     RecordProperty("peak_kB_after_warm_up", static_cast<int>(afterWarmUp));

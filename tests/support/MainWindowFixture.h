@@ -6,6 +6,8 @@
 #include "QtClipboardService.h"
 
 #include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
@@ -15,6 +17,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace murmurine::testing {
 
@@ -73,6 +76,37 @@ inline void typeInto(QWidget& widget, const QString& text) {
         }
     }
 }
+
+// Answers every message box the moment it is shown, as a user would, while
+// it exists: the box's own modal loop runs the answer.
+class MessageBoxAnswerer : public QObject {
+public:
+    explicit MessageBoxAnswerer(std::function<void(QMessageBox&)> answer)
+        : answer_(std::move(answer)) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* box = qobject_cast<QMessageBox*>(watched);
+        if (box != nullptr && event->type() == QEvent::Show) {
+            // Queued: the box is shown before its exec() starts the loop
+            // that the answer must end.
+            QMetaObject::invokeMethod(
+                this,
+                [this, shown = QPointer<QMessageBox>(box)] {
+                    if (shown) {
+                        answer_(*shown);
+                    }
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    std::function<void(QMessageBox&)> answer_;
+};
 
 // Runs action inside the event loop and tells whether it ended the program:
 // the loop then stops before the follow-up timer can stop it instead.

@@ -2,6 +2,7 @@
 #include "MainWindowFixture.h"
 
 #include <QLabel>
+#include <QWindow>
 
 namespace murmurine::testing {
 namespace {
@@ -50,9 +51,21 @@ TEST_F(AboutWindow, AClickWhileItIsOpenLeavesTheFocusWhereItIs) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(about));
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QList<QWindow*> activated;
+    const auto recording =
+        QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, [&](QWindow* focused) {
+            if (focused != nullptr) {
+                activated << focused;
+            }
+        });
     EXPECT_EQ(open(), about);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(QApplication::activeWindow(), &window);
+    // Windows are activated in the order they are asked to be: once a window
+    // asked for after the click is active, any activation the click asked
+    // for has come.
+    QWidget askedForAfter;
+    ASSERT_TRUE(showActive(askedForAfter));
+    QObject::disconnect(recording);
+    EXPECT_EQ(activated, QList<QWindow*>{askedForAfter.windowHandle()});
 }
 
 // A window manager may offer to minimise a window without a minimise button.

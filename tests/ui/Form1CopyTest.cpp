@@ -121,23 +121,19 @@ TEST_F(CopyMessageBox, IsModalPlainAndOkOnly) {
 
     QMessageBox* seen = nullptr;
     QString seenText;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            seen = box;
-            seenText = box->text();
-            EXPECT_EQ(box->windowTitle(), "Murmurine");
-            EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
-            EXPECT_EQ(box->buttons().size(), 1);
-            EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
-            EXPECT_TRUE(box->isModal());
-            EXPECT_EQ(QGuiApplication::clipboard()->text().toStdU16String(), fullText(1));
-            box->button(QMessageBox::Ok)->click();
-        }
+    const MessageBoxAnswerer answerer([&](QMessageBox& box) {
+        seen = &box;
+        seenText = box.text();
+        EXPECT_EQ(box.windowTitle(), "Murmurine");
+        EXPECT_EQ(box.icon(), QMessageBox::NoIcon);
+        EXPECT_EQ(box.buttons().size(), 1);
+        EXPECT_EQ(box.standardButtons(), QMessageBox::Ok);
+        EXPECT_TRUE(box.isModal());
+        EXPECT_EQ(QApplication::activeModalWidget(), &box);
+        EXPECT_EQ(QGuiApplication::clipboard()->text().toStdU16String(), fullText(1));
+        box.button(QMessageBox::Ok)->click();
     });
-    poll.start(10);
     copy();
-    poll.stop();
     ASSERT_NE(seen, nullptr);
     EXPECT_EQ(seenText, copiedMessage);
 }
