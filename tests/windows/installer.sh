@@ -4,14 +4,14 @@
 # installed programs are there, the installed program starts and shows a
 # saying, and the silent uninstall leaves nothing behind: no file, no
 # shortcut and no registry key.
-# Usage: installer.sh SESSION SETUP.EXE
+# Usage: installer.sh SESSION SETUP.EXE VERSION APP_ID
 set -euo pipefail
 windows_tests=$(cd "$(dirname "$0")" && pwd)
-setup=$2
+setup=$2 version=$3 app_id=$4
 source "$windows_tests/../e2e/lib.sh" unset
 source "$windows_tests/lib.sh" "$1"
 
-uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\io.github.murmurine.Murmurine'
+uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\'$app_id
 wine_user=$(id -un)
 user_folder=$WINEPREFIX/drive_c/users/$wine_user
 folder=$user_folder/AppData/Local/Programs/Murmurine
@@ -45,8 +45,8 @@ wine_run "$setup" /S || fail "the silent install ended with status $?"
 [ -f "$shortcut" ] || fail "no Start-menu entry at $shortcut"
 [ "$(registry_value DisplayName)" = Murmurine ] ||
     fail "the list of installed programs has no Murmurine"
-[ "$(registry_value DisplayVersion)" = 1.0.0 ] ||
-    fail "the installed version reads '$(registry_value DisplayVersion)', not 1.0.0"
+[ "$(registry_value DisplayVersion)" = "$version" ] ||
+    fail "the installed version reads '$(registry_value DisplayVersion)', not $version"
 uninstaller=$(registry_value QuietUninstallString)
 [ -n "$uninstaller" ] || fail "no silent uninstall command is registered"
 
