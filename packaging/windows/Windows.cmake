@@ -1,10 +1,4 @@
-# The Windows program's resources (its icon and version) and its installer.
-
-file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE MURMURINE_COPYRIGHT REGEX "^Copyright" LIMIT_COUNT 1)
-configure_file(${CMAKE_CURRENT_LIST_DIR}/murmurine.rc.in murmurine.rc @ONLY)
-target_sources(murmurine PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/murmurine.rc)
-# A release is stripped: the installer carries no debugging symbols.
-target_link_options(murmurine PRIVATE $<$<CONFIG:Release,MinSizeRel>:-s>)
+# The Windows installer, made with NSIS from the built program.
 
 find_program(MURMURINE_MAKENSIS makensis)
 if(MURMURINE_MAKENSIS)
