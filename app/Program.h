@@ -1,10 +1,10 @@
 #pragma once
 
+#include "AccessibleWindows.h"
 #include "ClockSeededRandomSource.h"
 #include "Form1.h"
 #include "QtClipboardService.h"
 #include "QtMessageBoxService.h"
-#include "WindowAccessibility.h"
 
 #include <QApplication>
 
