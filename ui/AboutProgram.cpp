@@ -39,7 +39,6 @@ AboutProgram::AboutProgram(QWidget* parent)
     Image1->setGeometry(QRect(pointFromTwips(AboutProgramGeometry.Image1), Image1->sizeHint()));
 
     colours().fix(*Label1, QPalette::WindowText, labelText);
-    colours().apply();
 
     setTabOrder(Label1, Command1);
     Command1->setFocus();
