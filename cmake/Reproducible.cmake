@@ -16,13 +16,19 @@ else()
     endif()
     # Only the project's own clone: a source archive unpacked inside another
     # repository must not take that repository's time.
-    if(git_top AND git_top STREQUAL PROJECT_SOURCE_DIR)
+    file(REAL_PATH ${PROJECT_SOURCE_DIR} source_dir)
+    if(git_top)
+        file(REAL_PATH ${git_top} git_top)
+    endif()
+    if(git_top STREQUAL source_dir)
         execute_process(COMMAND ${GIT_EXECUTABLE} log -1 --format=%ct
             WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
             OUTPUT_VARIABLE MURMURINE_SOURCE_DATE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE
             COMMAND_ERROR_IS_FATAL ANY)
+        message(STATUS "SOURCE_DATE_EPOCH: ${MURMURINE_SOURCE_DATE_EPOCH}, the last commit's time")
     else()
         file(TIMESTAMP ${PROJECT_SOURCE_DIR}/CMakeLists.txt MURMURINE_SOURCE_DATE_EPOCH "%s" UTC)
+        message(STATUS "SOURCE_DATE_EPOCH: ${MURMURINE_SOURCE_DATE_EPOCH}, CMakeLists.txt's time")
     endif()
     # For the tools run while configuring; string(TIMESTAMP) reads it too.
     set(ENV{SOURCE_DATE_EPOCH} ${MURMURINE_SOURCE_DATE_EPOCH})
