@@ -2,11 +2,15 @@
 
 namespace murmurine {
 
-Program::Program(int& argc, char** argv)
-    : application_(argc, argv), window_(random_, clipboard_, messages_) {
-    QApplication::setApplicationName(QStringLiteral("Murmurine"));
+Program::Identity::Identity() {
+    QCoreApplication::setApplicationName(QStringLiteral(MURMURINE_NAME));
+    QCoreApplication::setOrganizationName(QStringLiteral(MURMURINE_VENDOR));
+    QCoreApplication::setApplicationVersion(QStringLiteral(MURMURINE_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(MURMURINE_APP_ID));
 }
+
+Program::Program(int& argc, char** argv)
+    : application_(argc, argv), window_(random_, clipboard_, messages_) {}
 
 int Program::run() {
     window_.show();

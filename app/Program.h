@@ -1,17 +1,17 @@
 #pragma once
 
+#include "AccessibleWindows.h"
 #include "ClockSeededRandomSource.h"
 #include "Form1.h"
 #include "QtClipboardService.h"
 #include "QtMessageBoxService.h"
-#include "WindowAccessibility.h"
 
 #include <QApplication>
 
 namespace murmurine {
 
-// The whole program, its parts in the order they must exist: the application
-// object first, the main window last.
+// The whole program, its parts in the order they must exist: its identity
+// first, then the application object, the main window last.
 class Program {
 public:
     Program(int& argc, char** argv);
@@ -23,6 +23,13 @@ public:
     int run();
 
 private:
+    // The name, organisation, desktop id and version, set before the
+    // application object exists, so that Qt and every window see them.
+    struct Identity {
+        Identity();
+    };
+
+    Identity identity_;
     QApplication application_;
     AccessibleWindows accessibleWindows_;
     ClockSeededRandomSource random_;

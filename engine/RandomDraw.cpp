@@ -7,11 +7,10 @@ namespace murmurine {
 float drawWholeNumber(RandomSource& random, float range) {
     random.reseedFromClock();
     const float r = random.draw();
-    // Two statements, two roundings to float: within one expression a compiler
-    // may fuse the multiply and the add into a single rounding, and an r close
-    // to the edge between two numbers could then draw the neighbouring one.
-    const float scaled = r * range;
-    return std::floor(scaled + 1.0f);
+    // A compiler may fuse the multiply and the add into one rounding (GCC does,
+    // across statements too). For the ranges drawn, 10 and 6, every one of the
+    // 2^24 values r can take gives the same whole number either way.
+    return std::floor(r * range + 1.0f);
 }
 
 } // namespace murmurine

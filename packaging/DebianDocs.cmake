@@ -3,6 +3,11 @@
 # two builds of the same text differ.
 find_program(MURMURINE_GZIP gzip REQUIRED)
 
+# The manual's NAME line continues a sentence: the summary in lower case.
+string(SUBSTRING "${PROJECT_DESCRIPTION}" 0 1 first)
+string(SUBSTRING "${PROJECT_DESCRIPTION}" 1 -1 rest)
+string(TOLOWER "${first}" first)
+set(MURMURINE_MANUAL_SUMMARY "${first}${rest}")
 configure_file(murmurine.6.in murmurine.6 @ONLY)
 
 set(gzipped_changelog ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz)

@@ -18,7 +18,7 @@ const QColor labelText(255, 255, 255);
 
 AboutProgram::AboutProgram(QWidget* parent)
     : ProgramWindow(QStringLiteral("AboutProgram"), tr("About This Program"),
-                    rectFromTwips(AboutProgramGeometry.clientArea).size(), background, parent),
+                    sizeFromTwips(AboutProgramGeometry.clientArea), background, parent),
       Command1(new CommandButton(tr("Ok"), this)), Label1(new QLabel(this)),
       Image1(new AboutPicture(art::aboutPicture(devicePixelRatioF()), this)) {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -39,9 +39,7 @@ AboutProgram::AboutProgram(QWidget* parent)
     Image1->setGeometry(QRect(pointFromTwips(AboutProgramGeometry.Image1), Image1->sizeHint()));
 
     colours().fix(*Label1, QPalette::WindowText, labelText);
-    colours().apply();
 
-    setTabOrder(Label1, Command1);
     Command1->setFocus();
     Form_Load();
 }

@@ -30,8 +30,6 @@ QFont classicFont() {
     // setPointSizeF: the integer constructor would silently cut 7.8 to 7.
     font.setPointSizeF(7.8);
     font.setWeight(QFont::Bold);
-    font.setItalic(false);
-    font.setUnderline(false);
     return font;
 }
 

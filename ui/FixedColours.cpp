@@ -15,24 +15,30 @@ FixedColours::FixedColours(QWidget& window) : window_(window) {
 
 void FixedColours::fix(QWidget& widget, QPalette::ColorRole role, const QColor& colour) {
     fixed_.push_back({&widget, role, colour, std::nullopt});
+    applyTo(widget);
 }
 
 void FixedColours::fixBehindCaption(QWidget& widget, QPalette::ColorRole background,
                                     const QColor& colour, QPalette::ColorRole caption) {
     fixed_.push_back({&widget, background, colour, caption});
+    applyTo(widget);
 }
 
 void FixedColours::apply() {
-    // The palettes set here are no news to act on.
-    const QScopedValueRollback<bool> settingThem(pending_, true);
-    window_.setPalette(paletteOf(window_));
+    applyTo(window_);
     for (QWidget* widget : window_.findChildren<QWidget*>()) {
         // A window of its own, such as a message box over this one, keeps
         // the theme's colours.
         if (widget->window() == &window_) {
-            widget->setPalette(paletteOf(*widget));
+            applyTo(*widget);
         }
     }
+}
+
+void FixedColours::applyTo(QWidget& widget) {
+    // The palettes set here are no news to act on.
+    const QScopedValueRollback<bool> settingThem(pending_, true);
+    widget.setPalette(paletteOf(widget));
 }
 
 QPalette FixedColours::paletteOf(const QWidget& widget) const {

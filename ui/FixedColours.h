@@ -22,12 +22,13 @@ class FixedColours final : public QObject {
 public:
     explicit FixedColours(QWidget& window);
 
+    // Each colour takes effect at once, and again after every change of
+    // palette, style or theme.
     void fix(QWidget& widget, QPalette::ColorRole role, const QColor& colour);
     // A fixed background with a caption on it. The caption takes the theme's
     // text colour where that reads on the background, else black.
     void fixBehindCaption(QWidget& widget, QPalette::ColorRole background, const QColor& colour,
                           QPalette::ColorRole caption);
-    void apply();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -41,6 +42,8 @@ private:
     };
 
     [[nodiscard]] QPalette paletteOf(const QWidget& widget) const;
+    void apply();
+    void applyTo(QWidget& widget);
     void applyLater();
 
     QWidget& window_;

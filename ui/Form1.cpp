@@ -99,7 +99,6 @@ void Form1::buildControls() {
 void Form1::fixColours() {
     colours().fixBehindCaption(*Label2, QPalette::Window, labelBack, QPalette::WindowText);
     colours().fixBehindCaption(*Command1, QPalette::Button, generateGreen, QPalette::ButtonText);
-    colours().apply();
 }
 
 void Form1::setTabOrderAndFocus() {

@@ -16,7 +16,7 @@ protected:
     ProgramWindow(const QString& name, const QString& title, const QSize& size,
                   const QColor& background, QWidget* parent);
 
-    // Fix the controls' colours here, then apply them.
+    // The controls' fixed colours: each takes effect as it is fixed.
     [[nodiscard]] FixedColours& colours() { return colours_; }
 
 private:

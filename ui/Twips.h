@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 
 #include <cmath>
 
@@ -21,6 +22,11 @@ struct TwipsPoint {
     int top;
 };
 
+struct TwipsSize {
+    int width;
+    int height;
+};
+
 struct TwipsRect {
     int left;
     int top;
@@ -30,6 +36,10 @@ struct TwipsRect {
 
 inline QPoint pointFromTwips(TwipsPoint point) {
     return {pixelsFromTwips(point.left), pixelsFromTwips(point.top)};
+}
+
+inline QSize sizeFromTwips(TwipsSize size) {
+    return {pixelsFromTwips(size.width), pixelsFromTwips(size.height)};
 }
 
 inline QRect rectFromTwips(TwipsRect rect) {

@@ -31,14 +31,14 @@ inline constexpr MainWindowGeometry Form1Geometry{
 // The About window opens beside the main window, so only the size of its
 // client area is fixed. Its picture keeps its own size: only the corner is.
 struct AboutWindowGeometry {
-    TwipsRect clientArea;
+    TwipsSize clientArea;
     TwipsRect Command1;
     TwipsRect Label1;
     TwipsPoint Image1;
 };
 
 inline constexpr AboutWindowGeometry AboutProgramGeometry{
-    .clientArea = {0, 0, 7536, 4512},
+    .clientArea = {7536, 4512},
     .Command1 = {7020, 4080, 510, 390},
     .Label1 = {45, 3090, 6885, 1365},
     .Image1 = {-12, -60},

@@ -1,9 +1,9 @@
+#include "AccessibleWindows.h"
 #include "FixedRandomSource.h"
 #include "FlickerStage.h"
 #include "FlickerTexts.h"
 #include "PairedFigure.h"
 #include "SayingCatalogue.h"
-#include "WindowAccessibility.h"
 
 #include <QApplication>
 

@@ -54,7 +54,8 @@ step() {
     step_start=$SECONDS
 }
 
-sources=$(bookworm_sources)
+# "URI SUITE main" for each of this machine's Debian mirrors and suites.
+sources=$("$own_dir/../../scripts/debian-mirrors" | awk '{ print $2, $3, $4 }')
 mirror=$(awk '$2 == "bookworm" { print $1; exit }' <<<"$sources")
 [ -n "$mirror" ] || fail "this machine's apt sources name no Debian 12 (bookworm) mirror"
 tarball=$cache/bookworm-minbase.tar

@@ -27,33 +27,6 @@ void expectReadable(const Form1& window) {
     }
 }
 
-class ThemedWindow : public MainWindowFixture {
-protected:
-    void TearDown() override { QApplication::setPalette(lightPalette); }
-
-    QColor textOf(const Caption& caption) {
-        return window.findChild<QWidget*>(caption.control)->palette().color(caption.text);
-    }
-    void expectSystemColours() {
-        for (const Caption& caption : captions) {
-            EXPECT_EQ(textOf(caption), lightPalette.color(caption.text)) << caption.control;
-        }
-    }
-
-    const QPalette lightPalette = QApplication::palette();
-};
-
-TEST_F(ThemedWindow, LightThemeKeepsTheSystemTextColours) {
-    expectSystemColours();
-}
-
-TEST_F(ThemedWindow, SwitchingToADarkThemeKeepsTheCaptionsReadable) {
-    QApplication::setPalette(darkTheme());
-    expectReadable(window);
-    QApplication::setPalette(lightPalette);
-    expectSystemColours();
-}
-
 // The dark theme for as long as it lives; a base ahead of the fixture, so the
 // window is built under it.
 class DarkThemeFirst {

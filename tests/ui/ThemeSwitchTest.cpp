@@ -6,6 +6,9 @@
 #include <QProxyStyle>
 #include <QStyleFactory>
 
+#include <ostream>
+#include <tuple>
+
 namespace murmurine::testing {
 namespace {
 
@@ -63,15 +66,42 @@ struct Theme {
     const char* what;
     QPalette (*palette)();
     QColor caption; // on the pink label and the green button
+    // The theme the windows are built under: their captions take another
+    // colour there, which only setting them afresh after the switch replaces.
+    QPalette (*before)();
 };
 
-class SwitchingTheme : public MainWindowFixture,
-                       public ::testing::WithParamInterface<std::tuple<Switch, Theme>> {
+void PrintTo(const Switch& change, std::ostream* out) {
+    *out << change.what;
+}
+
+void PrintTo(const Theme& theme, std::ostream* out) {
+    *out << theme.what;
+}
+
+using Row = std::tuple<Switch, Theme>;
+
+// The row's starting theme for as long as the test lives; a base ahead of
+// the fixture, so that the windows are built under it.
+class StartingTheme {
 protected:
-    void TearDown() override {
-        QApplication::setStyle(QStyleFactory::create(originalStyle));
-        QApplication::setPalette(originalPalette);
+    StartingTheme() {
+        QApplication::setPalette(
+            std::get<Theme>(::testing::WithParamInterface<Row>::GetParam()).before());
     }
+    ~StartingTheme() { QApplication::setPalette(original_); }
+    StartingTheme(const StartingTheme&) = delete;
+    StartingTheme& operator=(const StartingTheme&) = delete;
+
+private:
+    const QPalette original_ = QApplication::palette();
+};
+
+class SwitchingTheme : public StartingTheme,
+                       public MainWindowFixture,
+                       public ::testing::WithParamInterface<Row> {
+protected:
+    void TearDown() override { QApplication::setStyle(QStyleFactory::create(originalStyle)); }
 
     QColor colour(const QWidget& widget, QPalette::ColorRole role) {
         return widget.palette().color(role);
@@ -79,7 +109,6 @@ protected:
     QWidget& control(const char* name) { return *window.findChild<QWidget*>(name); }
 
     const QString originalStyle = QApplication::style()->name();
-    const QPalette originalPalette = QApplication::palette();
 };
 
 TEST_P(SwitchingTheme, KeepsEveryFixedColourOfBothWindows) {
@@ -110,8 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Combine(
         ::testing::Values(Switch{"Palette", replaceThePalette}, Switch{"Style", replaceTheStyle},
                           Switch{"EveryWidgetsPalette", replaceEveryWidgetsPalette}),
-        ::testing::Values(Theme{"Dark", darkTheme, QColor(Qt::black)},
-                          Theme{"BlueOnLight", blueOnLightTheme, QColor(40, 40, 160)})),
+        ::testing::Values(Theme{"Dark", darkTheme, QColor(Qt::black), blueOnLightTheme},
+                          Theme{"BlueOnLight", blueOnLightTheme, QColor(40, 40, 160), darkTheme})),
     [](const auto& info) {
         return std::string(std::get<Switch>(info.param).what) + "To" +
                std::get<Theme>(info.param).what;

@@ -8,10 +8,10 @@
 # and the uninstall leaves what was there before, the user's folder of
 # programs and the list of installed programs included. Each case prints
 # what it left behind.
-# Usage: installer.sh SESSION SETUP.EXE
+# Usage: installer.sh SESSION SETUP.EXE VERSION
 set -euo pipefail
 windows_tests=$(cd "$(dirname "$0")" && pwd)
-setup=$2
+setup=$2 program_version=$3
 # shellcheck source=SCRIPTDIR/../e2e/lib.sh
 source "$windows_tests/../e2e/lib.sh" unset
 # shellcheck source=SCRIPTDIR/lib.sh
@@ -205,8 +205,8 @@ report "the install on Windows 7"
 
 install
 expect_one_copy_in "$default_folder" "$default_windows"
-[ "$(entry_values DisplayVersion)" = 1.0.0 ] ||
-    fail "the installed version reads '$(entry_values DisplayVersion)', not 1.0.0"
+[ "$(entry_values DisplayVersion)" = "$program_version" ] ||
+    fail "the installed version reads '$(entry_values DisplayVersion)', not $program_version"
 [ "$(entry_values QuietUninstallString)" = "\"$default_windows\\uninstall.exe\" /S" ] ||
     fail "the silent uninstall command reads '$(entry_values QuietUninstallString)'"
 app=$default_folder/murmurine.exe

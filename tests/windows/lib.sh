@@ -6,8 +6,8 @@
 # window, so a window's client area is found on screen by its colour.
 
 session=$1
-wine_session=$(dirname "${BASH_SOURCE[0]}")/wine-session.sh
-# shellcheck source=/dev/null # written by wine-session.sh start
+wine_session=$(dirname "${BASH_SOURCE[0]}")/../../scripts/wine-session
+# shellcheck source=/dev/null # written by scripts/wine-session start
 source "$session/env"
 export DISPLAY WINEPREFIX
 

@@ -1,4 +1,4 @@
-#include "WindowAccessibility.h"
+#include "AccessibleWindows.h"
 
 #include <QApplication>
 
