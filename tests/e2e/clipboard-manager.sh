@@ -53,8 +53,9 @@ offer_probe() {
     start_helper "$name" "$here/x-selection.py" offer CLIPBOARD "$text"
     offering=$(await_line "the $name to be offered on CLIPBOARD" "$log" '^offering ')
     offering=${offering#offering }
-    await_line "$manager to read the $name on CLIPBOARD" "$log" \
-        '^gave (UTF8_STRING|TEXT|text/plain)' >/dev/null
+    # Read twice: on the second look the first is done with.
+    await_line "$manager to read the $name on CLIPBOARD twice" "$log" \
+        '^gave (UTF8_STRING|TEXT|text/plain)' 2 >/dev/null
 }
 
 # Waits until a manager that reads the clipboard on a timer has read a text
