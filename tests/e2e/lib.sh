@@ -108,7 +108,7 @@ await_x() {
 # Like await_x without WHAT, but gives up quietly, so the caller can say
 # what it saw.
 await_x_quietly() {
-    local windows=$1 deadline=$((SECONDS + wait_limit)) left line= status=0
+    local windows=$1 deadline=$((SECONDS + wait_limit)) left line="" status=0
     shift
     "$@" && return 0
     start_x_events
