@@ -46,14 +46,16 @@ measure_confirmation() {
 }
 
 # Offers TEXT on CLIPBOARD as the helper NAME, taking it from whoever held
-# it, and waits until MANAGER has read it; prints the offering window's id.
+# it, and waits until MANAGER has read it; the offering window's id goes to
+# $offering.
 offer_probe() {
-    local name=$1 text=$2 manager=$3 log=$work/helper-$1.log offering
+    local name=$1 text=$2 manager=$3 log=$work/helper-$1.log
     start_helper "$name" "$here/x-selection.py" offer CLIPBOARD "$text"
     offering=$(await_line "the $name to be offered on CLIPBOARD" "$log" '^offering ')
-    await_line "$manager to read the $name on CLIPBOARD" "$log" \
-        '^gave (UTF8_STRING|TEXT|text/plain)' >/dev/null
-    echo "${offering#offering }"
+    offering=${offering#offering }
+    # Read twice: on the second look the first is done with.
+    await_line "$manager to read the $name on CLIPBOARD twice" "$log" \
+        '^gave (UTF8_STRING|TEXT|text/plain)' 2 >/dev/null
 }
 
 # Waits until a manager that reads the clipboard on a timer has read a text
@@ -61,12 +63,12 @@ offer_probe() {
 # same text in its place. The text it keeps is a change from one it has read
 # before: one read as it starts may be taken as what was there already.
 expect_orphaned_text_kept() {
-    local manager=$1 probe="probe for $1" former
-    offer_probe first-probe "first $probe" "$manager" >/dev/null
-    former=$(offer_probe probe "$probe" "$manager")
+    local manager=$1 probe="probe for $1" offering
+    offer_probe first-probe "first $probe" "$manager"
+    offer_probe probe "$probe" "$manager"
     # The manager may have taken the clipboard already, ending the offer.
     kill "${helper_pids[-1]}" 2>/dev/null || true
-    await_selection_owner CLIPBOARD "$former" >/dev/null ||
+    await_selection_owner CLIPBOARD "$offering" >/dev/null ||
         fail "$manager did not take CLIPBOARD once the program that offered a text had gone"
     offers_text clipboard "$probe" || fail "$manager took CLIPBOARD, but does not offer '$probe'"
 }

@@ -108,7 +108,7 @@ await_x() {
 # Like await_x without WHAT, but gives up quietly, so the caller can say
 # what it saw.
 await_x_quietly() {
-    local windows=$1 deadline=$((SECONDS + wait_limit)) left line= status=0
+    local windows=$1 deadline=$((SECONDS + wait_limit)) left line="" status=0
     shift
     "$@" && return 0
     start_x_events
@@ -141,14 +141,15 @@ await_process_end() {
     "$here/process-end.py" "$1" "$wait_limit" || fail "timed out waiting for $2 to end"
 }
 
-# Waits for a line matching the extended regular expression PATTERN in FILE,
-# which a helper program writes, and prints it; fails naming WHAT it awaited.
-# tail follows the file as it grows, woken by each write.
+# Waits for the COUNTth (first unless given) line matching the extended
+# regular expression PATTERN in FILE, which a helper program writes, and
+# prints it; fails naming WHAT it awaited. tail follows the file as it
+# grows, woken by each write.
 await_line() {
-    local what=$1 file=$2 pattern=$3 lines follower found=0
+    local what=$1 file=$2 pattern=$3 count=${4:-1} lines follower found=0
     exec {lines}< <(exec timeout "$wait_limit" tail -n +1 -F "$file" 2>/dev/null)
     follower=$!
-    grep -m 1 -E -- "$pattern" <&"$lines" || found=$?
+    grep -m "$count" -E -- "$pattern" <&"$lines" | tail -n 1 || found=$?
     kill "$follower" 2>/dev/null || true
     exec {lines}<&-
     [ "$found" -eq 0 ] || fail "timed out waiting for $what"
