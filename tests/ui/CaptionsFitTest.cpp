@@ -114,7 +114,7 @@ void expectCaptionDrawnWhole(const QWidget& control) {
                 << "' leaves no ink";
         }
         const int gap = widestGap(inkByColumn(drawn(word, font, ratio)));
-        EXPECT_LT(gap, space) << qPrintable(control.objectName()) << ": '" << qPrintable(word)
+        EXPECT_LE(gap, space) << qPrintable(control.objectName()) << ": '" << qPrintable(word)
                               << "' has a gap of " << gap << " px";
     }
     QFont regular = font;

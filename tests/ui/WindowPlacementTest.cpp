@@ -52,12 +52,12 @@ Anchor mainWithButtonsAt(int x, int y) {
 
 // At 200 % under Wine, in Qt's device-independent pixels: the screen of
 // 1920 x 1080 is 960 x 540, and the main window's client area opens at
-// 110, 161. Wine's frame there is 3 pixels wide with a title bar of 40,
-// which Qt counts as 2 and 20.
+// 110, 161. The frame Wine draws there is 5 pixels on each side and 42 at
+// the top: 3 and 21 in Qt's pixels, rounded up.
 const QRect screenAtTwiceTheScale(0, 0, 960, 540);
-const Anchor mainAtTwiceTheScale{.frame = QRect(108, 141, 440, 188),
+const Anchor mainAtTwiceTheScale{.frame = QRect(107, 140, 442, 190),
                                  .keepClear = buttonsFrom(QPoint(110, 161))};
-const QSize aboutFrameAtTwiceTheScale(506, 323);
+const QSize aboutFrameAtTwiceTheScale(508, 325);
 
 INSTANTIATE_TEST_SUITE_P(
     WindowPlacement, BesideOf,
@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 QPoint(496, 0)},
                       Placement{"HidesTheLeastOfTheButtonsWhereNoPlaceKeepsThemClear",
                                 mainAtTwiceTheScale, aboutFrameAtTwiceTheScale,
-                                screenAtTwiceTheScale, QPoint(454, 217)}),
+                                screenAtTwiceTheScale, QPoint(452, 215)}),
     [](const auto& info) { return std::string(info.param.what); });
 
 using AboutBeside = MainWindowFixture;
