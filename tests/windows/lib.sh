@@ -11,14 +11,11 @@ wine_session=$(dirname "${BASH_SOURCE[0]}")/../../scripts/wine-session
 source "$session/env"
 export DISPLAY WINEPREFIX
 
-main_back='rgb(255,128,128)'
-about_back='rgb(128,128,255)'
-
 # The client areas of the main window and of About at the session's scale,
 # as Qt sizes them there, and whether the session's screen has room for About
 # beside the main window.
 case $LOGPIXELS in
-96) main_client=436x166 about_client=502x301 about_beside=yes ;;
+96) main_client=$main_size about_client=$about_size about_beside=yes ;;
 120) main_client=545x208 about_client=628x376 about_beside=yes ;;
 144) main_client=654x249 about_client=753x452 about_beside=yes ;;
 192) main_client=872x332 about_client=1004x602 about_beside=no ;;
