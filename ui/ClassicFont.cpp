@@ -1,5 +1,6 @@
 #include "ClassicFont.h"
 
+#include <QFontDatabase>
 #include <QStringList>
 
 namespace murmurine {
@@ -21,11 +22,21 @@ QStringList faces() {
 #endif
 }
 
+// A face that is not installed sends Qt for Windows through the names of
+// every installed face before it tries the next one, a tenth of a second
+// before the first paint under Wine; a face known to be there is found at
+// once.
+QStringList installedFaces() {
+    QStringList installed = faces();
+    installed.removeIf([](const QString& face) { return !QFontDatabase::hasFamily(face); });
+    return installed;
+}
+
 } // namespace
 
 QFont classicFont() {
     QFont font;
-    font.setFamilies(faces());
+    font.setFamilies(installedFaces());
     font.setStyleHint(QFont::SansSerif);
     // setPointSizeF: the integer constructor would silently cut 7.8 to 7.
     font.setPointSizeF(7.8);
