@@ -10,7 +10,14 @@ start_window_manager() {
     start_desktop_bus
     case $1 in
     xfwm4) start_desktop_process wm xfwm4 --compositor=off ;;
-    openbox) start_desktop_process wm openbox --sm-disable ;;
+    # Openbox reads the X events that come while it starts into a queue of
+    # its own, which it empties only when the next event comes: a window
+    # mapped then may wait unmapped for good. Its start-up command runs once
+    # its event loop is about to run.
+    openbox)
+        start_desktop_process wm openbox --sm-disable --startup "echo openbox is ready"
+        await_line "openbox to finish starting" "$work/helper-wm.log" '^openbox is ready$' >/dev/null
+        ;;
     metacity) start_desktop_process wm metacity --sm-disable --no-composite ;;
     *) fail "no such window manager here: $1" ;;
     esac
