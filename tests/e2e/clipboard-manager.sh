@@ -75,8 +75,7 @@ expect_orphaned_text_kept() {
 
 # Waits for the first window of CLASS.
 await_window_of_class() {
-    timeout "$wait_limit" xdotool search --sync --class "$1" >/dev/null 2>&1 ||
-        fail "$1 opened no window"
+    search_windows --sync --class "$1" >/dev/null || fail "$1 opened no window"
 }
 
 start_manager() {

@@ -192,14 +192,24 @@ start_program() {
     main=$(shown_window "$main_title")
 }
 
+# Prints the ids of the windows that xdotool search "$@" finds; fails if it
+# finds none. Debian's xdotool dies of an X error when a window goes while it
+# searches, as desktop programs' windows often do: that search is made again.
+search_windows() {
+    local found
+    until found=$(timeout "$wait_limit" xdotool search "$@" 2>&1); do
+        [[ $found == *"X Error"* ]] || return 1
+    done
+    grep -E '^[0-9]+$' <<<"$found"
+}
+
 # The ids of the shown windows whose title matches PATTERN, once there is one.
 shown_window() {
-    timeout "$wait_limit" xdotool search --sync --onlyvisible --name "$1" 2>/dev/null ||
-        fail "no window titled '$1' was shown"
+    search_windows --sync --onlyvisible --name "$1" || fail "no window titled '$1' was shown"
 }
 
 count_shown() {
-    { xdotool search --onlyvisible --name "$1" 2>/dev/null || true; } | wc -l
+    { search_windows --onlyvisible --name "$1" || true; } | wc -l
 }
 
 none_shown() { [ "$(count_shown "$1")" -eq 0 ]; }
@@ -215,7 +225,7 @@ expect_geometry() {
 # Waits until no window titled TITLE is shown.
 wait_closed() {
     local windows
-    windows=$({ xdotool search --onlyvisible --name "$1" 2>/dev/null || true; } | paste -sd ' ' -)
+    windows=$({ search_windows --onlyvisible --name "$1" || true; } | paste -sd ' ' -)
     await_x "the window titled '$1' to close" "$windows" none_shown "$1"
 }
 

@@ -179,7 +179,7 @@ uninstall_from() {
 # puts its id there.
 asked_again() {
     local shown
-    shown=$(xdotool search --onlyvisible --name '^Murmurine Uninstall$' 2>/dev/null) || return 1
+    shown=$(search_windows --onlyvisible --name '^Murmurine Uninstall$') || return 1
     [ "$shown" != "$asked" ] && asked=$shown
 }
 
