@@ -36,8 +36,6 @@ expect_refused() {
 }
 
 # Succeeds once SELECTION has an owner other than window OWNER.
-owned_by_another() { [ "$(selection_owner "$1")" != "$2" ]; }
-
 # Points across the middle of the saying box, in steps as a hand moves.
 read -r x y w h <<<"$saying_box"
 across_the_box=()
@@ -55,10 +53,9 @@ read_box_after "Generate"
 saying=$pasted
 
 # Copy left the clipboard to the program, which offers the same type: the
-# offer stands once another program owns the clipboard.
-copied_by=$(selection_owner CLIPBOARD)
+# offer stands once another program owns the clipboard, which offer_file
+# waits for.
 offer_file clipboard UTF8_STRING "$huge"
-poll "another program to take the clipboard" owned_by_another CLIPBOARD "$copied_by"
 click_on "$main" "$saying_box"
 press_key "$main" ctrl+v
 expect_refused "Ctrl+V of a megabyte"

@@ -13,18 +13,14 @@ start_drag_source() {
     wait_framed "$source_window"
 }
 
-printed() { grep -c -- "^$1" "$drag_log" || true; }
-
-printed_more() { [ "$(printed "$1")" -gt "$2" ]; }
-
 # Runs "$@", a step of the hand, and waits for the drag source to print one
 # more line that starts with WORD.
 then_await() {
     local word=$1 before
     shift
-    before=$(printed "$word")
+    before=$(grep -c -- "^$word" "$drag_log" || true)
     "$@"
-    poll "the drag source to print '$word'" printed_more "$word" "$before"
+    await_line "the drag source to print '$word'" "$drag_log" "^$word" $((before + 1)) >/dev/null
 }
 
 # Drags the source's document onto the saying box: presses on the source,
