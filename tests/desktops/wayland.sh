@@ -13,6 +13,20 @@ source "$(dirname "$0")/lib-weston.sh"
 # Far more pixels than the title bars hold: the message box's face.
 note_face=20000
 
+# Prints how many pixels of the saying box are black, as its text and its
+# text cursor are, on weston's screen as last taken.
+box_ink() {
+    local x y w h
+    read -r x y w h <<<"$saying_box"
+    convert "xwd:$work/screen.xwd" -crop "${w}x${h}+$((origin_x + x))+$((origin_y + y))" +repage \
+        -alpha off -fill white +opaque black -negate -format '%[fx:round(mean * w * h)]' info:
+}
+
+shows_more_box_ink() {
+    take_screenshot
+    [ "$(box_ink)" -gt "$1" ]
+}
+
 start_display 1280x1024
 start_weston
 start_wayland_program
@@ -33,13 +47,22 @@ await_drawn "the note that confirms the copy" screen_has "$dialog_face" $((faces
 press_key_in_weston Return
 await_drawn "the note to close on Return" screen_lacks "$dialog_face" $((faces + note_face))
 
-# Read after the note: to paste, wl-paste takes weston's keyboard focus for a
-# moment, and the key that follows may be lost on its way back. A click on
-# the window gives the focus back first.
+# The saying alone: the keyboard focus is back on Copy, and the box shows no
+# text cursor.
+ink=$(box_ink)
 poll_quietly read_wayland_clipboard || fail "nothing could be pasted from the Wayland clipboard"
 saying_number "$pasted" >/dev/null || fail "pasted '$pasted', which is none of the sayings"
 
+# To paste, wl-paste took weston's keyboard focus for a moment. Qt makes its
+# window active again only a round trip after the focus comes back, and
+# until then Esc, a shortcut of the active window, goes nowhere. A click
+# puts the text cursor in the box, which Qt draws once the window is active;
+# the pointer then moves off the box, where it would add its own black, to
+# the empty place right of Go.
 click_in_weston "$saying_box"
+read -r x y w _ <<<"$go_button"
+xdotool mousemove $((origin_x + x + w + 30)) $((origin_y + y))
+await_drawn "the text cursor in the saying box" shows_more_box_ink "$ink"
 press_key_in_weston Escape
 expect_clean_exit
 [ ! -s "$work/app.log" ] || fail "the program printed messages under Wayland (below)"
