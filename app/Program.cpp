@@ -1,5 +1,8 @@
 #include "Program.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace murmurine {
 
 Program::Identity::Identity() {
@@ -14,7 +17,15 @@ Program::Program(int& argc, char** argv)
 
 int Program::run() {
     window_.show();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    if (QGuiApplication::platformName().startsWith(u"wayland"))
+        endWithoutTeardown(status);
+    return status;
+}
+
+void Program::endWithoutTeardown(int status) {
+    std::fflush(nullptr);
+    std::_Exit(status);
 }
 
 } // namespace murmurine

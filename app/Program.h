@@ -23,6 +23,13 @@ public:
     int run();
 
 private:
+    // Under Wayland the teardown hands nothing on: clipboard managers there
+    // copy a selection when it is set. And Qt 6.4's Wayland client can hang
+    // in it: its event thread waits in wl_display_read_events for a read
+    // that never comes while the teardown waits for that thread, so the
+    // window is gone but the process stays. The program ends at once.
+    [[noreturn]] static void endWithoutTeardown(int status);
+
     // The name, organisation, desktop id and version, set before the
     // application object exists, so that Qt and every window see them.
     struct Identity {

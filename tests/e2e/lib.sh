@@ -196,9 +196,9 @@ start_program() {
 # finds none. Debian's xdotool dies of an X error when a window goes while it
 # searches, as desktop programs' windows often do: that search is made again.
 search_windows() {
-    local found
+    local found deadline=$((SECONDS + wait_limit))
     until found=$(timeout "$wait_limit" xdotool search "$@" 2>&1); do
-        [[ $found == *"X Error"* ]] || return 1
+        [[ $found == *"X Error"* ]] && [ "$SECONDS" -lt "$deadline" ] || return 1
     done
     grep -E '^[0-9]+$' <<<"$found"
 }
@@ -239,7 +239,8 @@ click_on() {
 # Types KEY into WINDOW. Without a window manager nothing else hands out the
 # keyboard focus, so the window is given it first.
 press_key() {
-    xdotool windowfocus --sync "$1"
+    timeout "$wait_limit" xdotool windowfocus --sync "$1" ||
+        fail "window $1 did not take the keyboard focus for $2"
     xdotool key "$2"
 }
 
