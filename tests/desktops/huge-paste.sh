@@ -35,7 +35,6 @@ expect_refused() {
     [ "$pasted" = "$saying" ] || fail "after $step the box holds '${pasted:0:80}', not '$saying'"
 }
 
-# Succeeds once SELECTION has an owner other than window OWNER.
 # Points across the middle of the saying box, in steps as a hand moves.
 read -r x y w h <<<"$saying_box"
 across_the_box=()
