@@ -258,10 +258,13 @@ dismiss_note() {
 
 # Puts the CLIPBOARD text, byte for byte, in $pasted, read as another
 # program pastes it.
-read_clipboard() {
+read_clipboard() { clipboard_text || fail "nothing could be pasted from the clipboard"; }
+
+# As read_clipboard, but returns a failure, without failing the test, if
+# nothing could be pasted.
+clipboard_text() {
     # The x keeps trailing newlines from being stripped by $(...).
-    pasted=$(timeout "$wait_limit" xclip -o -selection clipboard && printf x) ||
-        fail "nothing could be pasted from the clipboard"
+    pasted=$(timeout "$wait_limit" xclip -o -selection clipboard 2>/dev/null && printf x) || return 1
     pasted=${pasted%x}
 }
 

@@ -15,20 +15,17 @@ start_program
 
 click_on "$main" "$generate_button"
 copy_saying
-read_clipboard
+read_copy
 k=$(saying_number "$pasted") || fail "Copy after Generate gave '$pasted', which is no saying"
 dismiss_note
 
 click_on "$main" "$go_button"
 copy_saying
-read_clipboard
+read_copy
 is_scramble_of "$k" "$pasted" || fail "Copy after Go gave '$pasted', which is no scramble of saying $k"
 # The note is Qt's own message box, which copies its title and text on Ctrl+C.
 # Wine hands the copy on to X a moment later.
-note_copied() {
-    read_clipboard
-    [[ $pasted == -----* ]]
-}
+note_copied() { clipboard_text && [[ $pasted == -----* ]]; }
 press_key "$note" ctrl+c
 poll "the note's text on the clipboard" note_copied
 grep -qxF 'Murmurine' <<<"$pasted" || fail "the note is not titled Murmurine: '$pasted'"
@@ -40,7 +37,7 @@ dismiss_note
 typed='Für dich ♥ — ça va '
 type_into_box "$typed"
 copy_saying
-read_clipboard
+read_copy
 [ "$pasted" = "$typed" ] || fail "Copy of the typed '$typed' gave '$pasted'"
 dismiss_note
 

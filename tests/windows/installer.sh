@@ -213,7 +213,7 @@ app=$default_folder/murmurine.exe
 start_program
 click_on "$main" "$generate_button"
 copy_saying
-read_clipboard
+read_copy
 saying_number "$pasted" >/dev/null || fail "the installed program copied '$pasted', no saying"
 dismiss_note
 press_key "$main" Escape

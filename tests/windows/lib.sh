@@ -22,6 +22,11 @@ case $LOGPIXELS in
 *) fail "no window sizes are known at $LOGPIXELS DPI" ;;
 esac
 
+# Puts the text the program has just copied in $pasted, read as an X program
+# pastes it. Wine hands each copy on to X a moment after the program makes
+# it, and until then the X clipboard may offer no text at all.
+read_copy() { poll "the copy on the X clipboard" clipboard_text; }
+
 # Starts "$@" under Wine in the session; its output goes to the test's log.
 start_under_wine() {
     "$wine_session" run "$session" "$@" >>"$work/app.log" 2>&1 &
