@@ -208,9 +208,10 @@ shown_window() {
     search_windows --sync --onlyvisible --name "$1" || fail "no window titled '$1' was shown"
 }
 
-count_shown() {
-    { search_windows --onlyvisible --name "$1" || true; } | wc -l
-}
+# The ids of the shown windows whose title matches PATTERN, if any.
+shown_ids() { search_windows --onlyvisible --name "$1" || true; }
+
+count_shown() { shown_ids "$1" | wc -l; }
 
 none_shown() { [ "$(count_shown "$1")" -eq 0 ]; }
 
@@ -225,7 +226,7 @@ expect_geometry() {
 # Waits until no window titled TITLE is shown.
 wait_closed() {
     local windows
-    windows=$({ search_windows --onlyvisible --name "$1" || true; } | paste -sd ' ' -)
+    windows=$(shown_ids "$1" | paste -sd ' ' -)
     await_x "the window titled '$1' to close" "$windows" none_shown "$1"
 }
 
