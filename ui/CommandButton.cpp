@@ -11,6 +11,10 @@ bool isEnter(const QKeyEvent& event) {
     return enterKey && (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
+bool clicks(const QKeyEvent& event) {
+    return isEnter(event) || event.key() == Qt::Key_Space || event.key() == Qt::Key_Select;
+}
+
 } // namespace
 
 CommandButton::CommandButton(const QString& caption, QWidget* parent)
@@ -19,15 +23,34 @@ CommandButton::CommandButton(const QString& caption, QWidget* parent)
 }
 
 void CommandButton::keyPressEvent(QKeyEvent* event) {
+    if (clicks(*event) && repeats(*event)) {
+        event->accept();
+        return;
+    }
     if (!isEnter(*event)) {
         QPushButton::keyPressEvent(event);
         return;
     }
-    // A held key clicks once, as a held Space does.
-    if (!event->isAutoRepeat()) {
-        click();
-    }
+    click();
     event->accept();
+}
+
+void CommandButton::keyReleaseEvent(QKeyEvent* event) {
+    lastRelease_ = Release{event->key(), event->timestamp()};
+    QPushButton::keyReleaseEvent(event);
+}
+
+// An X server repeats a held key as a release and a press at the same time.
+// Qt flags the pair as a repeat only if the press has already arrived when it
+// handles the release: on a busy program, and after the message box that
+// a click opens, it often has not. An event without a time (0) was made by a
+// program, not a keyboard: its own flag is all there is.
+bool CommandButton::repeats(const QKeyEvent& press) const {
+    if (press.isAutoRepeat()) {
+        return true;
+    }
+    return press.timestamp() != 0 && lastRelease_ && lastRelease_->key == press.key() &&
+           lastRelease_->time == press.timestamp();
 }
 
 } // namespace murmurine

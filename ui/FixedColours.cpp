@@ -61,7 +61,6 @@ bool FixedColours::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::PaletteChange:
     case QEvent::StyleChange:
-    case QEvent::ThemeChange:
         applyLater();
         break;
     default:

@@ -38,7 +38,11 @@ bool SayingBox::canInsertFromMimeData(const QMimeData* source) const {
     // formats are looked at: under X11 the text itself comes from the program
     // that offers it, all of it, every time it is read. The formats are asked
     // for once, and a program that never answers costs Qt's timeout once.
-    return source != nullptr && source->formats().contains(QStringLiteral("text/plain"));
+    // Qt reads text from the UTF-8 name first, but Qt 6.4's hasText() asks
+    // only for the plain name, which X11 and another Qt program may not
+    // offer beside it.
+    return source != nullptr &&
+           (source->hasText() || source->hasFormat(QStringLiteral("text/plain;charset=utf-8")));
 }
 
 void SayingBox::insertFromMimeData(const QMimeData* source) {

@@ -3,6 +3,8 @@
 
 #include <QSignalSpy>
 
+#include <string>
+#include <string_view>
 #include <tuple>
 
 namespace murmurine::testing {
@@ -40,6 +42,125 @@ INSTANTIATE_TEST_SUITE_P(MainWindow, EnterOnAButton,
                              return std::string(std::get<0>(info.param)) +
                                     std::get<1>(info.param).what;
                          });
+
+// Enter with another modifier is some other command, not a click.
+class ModifiedEnterOnAButton : public MainWindowFixture,
+                               public ::testing::WithParamInterface<Qt::KeyboardModifiers> {};
+
+TEST_P(ModifiedEnterOnAButton, DoesNotClickIt) {
+    generate(4);
+    QPushButton& focused = button("Copyit");
+    focused.setFocus();
+    QSignalSpy clicks(&focused, &QPushButton::clicked);
+    QTest::keyClick(&focused, Qt::Key_Return, GetParam());
+    QTest::keyClick(&focused, Qt::Key_Enter, GetParam() | Qt::KeypadModifier);
+    EXPECT_EQ(clicks.count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MainWindow, ModifiedEnterOnAButton,
+    ::testing::Values(Qt::ControlModifier, Qt::ShiftModifier, Qt::AltModifier, Qt::MetaModifier),
+    [](const auto& info) {
+        return QKeySequence(info.param.toInt()).toString().remove(u'+').toStdString();
+    });
+
+// How a platform tells of a key held down.
+enum class Repeat {
+    // Windows: more presses, each flagged as a repeat.
+    FlaggedPresses,
+    // X11: a release and a press at the same time, flagged by Qt once it has
+    // seen both.
+    FlaggedPairs,
+    // X11 when Qt handled the release before the press had arrived: the
+    // pair, unflagged.
+    UnflaggedPairs,
+};
+
+struct Held {
+    const char* what;
+    Repeat repeat;
+};
+
+struct Key {
+    const char* what;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+void send(QWidget& widget, QEvent::Type type, const Key& key, bool repeat, quint64 time) {
+    QKeyEvent event(type, key.key, key.modifiers, QString(), repeat);
+    event.setTimestamp(time);
+    QApplication::sendEvent(&widget, &event);
+}
+
+// KEY pressed at TIME, held through five repeats 40 ms apart, and let go;
+// returns the time it was let go.
+quint64 hold(QWidget& widget, const Key& key, Repeat repeat, quint64 time) {
+    send(widget, QEvent::KeyPress, key, false, time);
+    for (int each = 0; each < 5; ++each) {
+        time += 40;
+        const bool flagged = repeat != Repeat::UnflaggedPairs;
+        if (repeat != Repeat::FlaggedPresses) {
+            send(widget, QEvent::KeyRelease, key, flagged, time);
+        }
+        send(widget, QEvent::KeyPress, key, flagged, time);
+    }
+    time += 40;
+    send(widget, QEvent::KeyRelease, key, false, time);
+    return time;
+}
+
+class HoldingAKeyOnAButton
+    : public MainWindowFixture,
+      public ::testing::WithParamInterface<std::tuple<const char*, Key, Held>> {
+protected:
+    // The button named by the row, focused: About's Ok is on a window of its own.
+    QPushButton& focused() {
+        const char* name = std::get<const char*>(GetParam());
+        if (std::string_view(name) != "Ok") {
+            button(name).setFocus();
+            return button(name);
+        }
+        QTest::mouseClick(&button("about"), Qt::LeftButton);
+        auto& ok = *window.aboutWindow()->findChild<QPushButton*>("Command1");
+        ok.setFocus();
+        return ok;
+    }
+    void TearDown() override { delete window.aboutWindow(); }
+};
+
+TEST_P(HoldingAKeyOnAButton, ClicksItOnce) {
+    const auto& [name, key, held] = GetParam();
+    generate(4);
+    QPushButton& target = focused();
+    QSignalSpy clicks(&target, &QPushButton::clicked);
+    hold(target, key, held.repeat, 1000);
+    EXPECT_EQ(clicks.count(), 1);
+}
+
+TEST_P(HoldingAKeyOnAButton, ClicksAgainWhenPressedAgain) {
+    const auto& [name, key, held] = GetParam();
+    generate(4);
+    QPushButton& target = focused();
+    QSignalSpy clicks(&target, &QPushButton::clicked);
+    const quint64 released = hold(target, key, held.repeat, 1000);
+    hold(target, key, held.repeat, released + 100);
+    EXPECT_EQ(clicks.count(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, HoldingAKeyOnAButton,
+    ::testing::Combine(::testing::Values("Command1", "Go", "Copyit", "about", "Ok"),
+                       ::testing::Values(Key{"Return", Qt::Key_Return, Qt::NoModifier},
+                                         Key{"KeypadEnter", Qt::Key_Enter, Qt::KeypadModifier},
+                                         Key{"Space", Qt::Key_Space, Qt::NoModifier}),
+                       ::testing::Values(Held{"FlaggedPresses", Repeat::FlaggedPresses},
+                                         Held{"FlaggedPairs", Repeat::FlaggedPairs},
+                                         Held{"UnflaggedPairs", Repeat::UnflaggedPairs})),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param)) + std::get<Key>(info.param).what +
+               std::get<Held>(info.param).what;
+    });
 
 using KeyboardWindow = MainWindowFixture;
 

@@ -64,9 +64,22 @@ TEST(ContrastRatio, MatchesWcagReferenceValues) {
     }
 }
 
+struct TextOn {
+    QColor background;
+    QColor preferred;
+    QColor shown;
+};
+
+// Grey #767676 is the lightest that reads on white (4.54:1); #777777 falls
+// just short (4.48:1).
 TEST(ReadableText, FallsBackToBlackOnlyWhereThePreferredColourDoesNotRead) {
-    EXPECT_EQ(readableTextOn(QColor(0, 255, 0), Qt::white), QColor(Qt::black));
-    EXPECT_EQ(readableTextOn(QColor(255, 192, 192), QColor(40, 40, 160)), QColor(40, 40, 160));
+    const TextOn cases[] = {{QColor(0, 255, 0), Qt::white, Qt::black},
+                            {QColor(255, 192, 192), QColor(40, 40, 160), QColor(40, 40, 160)},
+                            {Qt::white, QColor(0x76, 0x76, 0x76), QColor(0x76, 0x76, 0x76)},
+                            {Qt::white, QColor(0x77, 0x77, 0x77), Qt::black}};
+    for (const auto& [background, preferred, shown] : cases) {
+        EXPECT_EQ(readableTextOn(background, preferred), shown) << preferred.name().toStdString();
+    }
 }
 
 } // namespace

@@ -32,6 +32,13 @@ std::unique_ptr<QMimeData> withText(const QString& text) {
     return data;
 }
 
+// As GTK and many Wayland programs offer text.
+std::unique_ptr<QMimeData> utf8TextOnly(const QString& text) {
+    auto data = std::make_unique<QMimeData>();
+    data->setData(QStringLiteral("text/plain;charset=utf-8"), text.toUtf8());
+    return data;
+}
+
 std::unique_ptr<QMimeData> imageOnly() {
     QImage image(4, 4, QImage::Format_RGB32);
     image.fill(Qt::red);
@@ -121,6 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
         ::testing::Values(Qt::CopyAction, Qt::MoveAction),
         ::testing::Values(
             Dragged{"ShortText", [](qsizetype) { return withText(shortText); }, true, false},
+            Dragged{"Utf8TextOnly", [](qsizetype) { return utf8TextOnly(shortText); }, true, false},
             Dragged{"OneCharacterTooLong",
                     [](qsizetype room) { return withText(QString(room + 1, u'x')); }, false, true},
             Dragged{"NoText", [](qsizetype) { return imageOnly(); }, false, false},

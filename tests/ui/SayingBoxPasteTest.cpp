@@ -29,6 +29,14 @@ QMimeData* withText(const QString& text) {
     return data;
 }
 
+// As GTK and many Wayland programs offer text, and a Qt program that names
+// only this type.
+QMimeData* utf8TextOnly(const QString& text) {
+    auto* data = new QMimeData;
+    data->setData(QStringLiteral("text/plain;charset=utf-8"), text.toUtf8());
+    return data;
+}
+
 QMimeData* richText() {
     auto* data = new QMimeData;
     data->setHtml(QStringLiteral("<b style='color:red'>rich words</b>"));
@@ -101,6 +109,9 @@ INSTANTIATE_TEST_SUITE_P(
                           Offer{"EmptyText", [] { return withText({}); }, {}},
                           Offer{"ImageOnly", imageOnly, {}},
                           Offer{"PlainText", [] { return withText(QStringLiteral(" für dich ♥")); },
+                                QStringLiteral(" für dich ♥")},
+                          Offer{"Utf8TextOnly",
+                                [] { return utf8TextOnly(QStringLiteral(" für dich ♥")); },
                                 QStringLiteral(" für dich ♥")},
                           Offer{"RichText", richText, QStringLiteral("plain words")}),
         ::testing::Values(PasteKey{"ControlV", Qt::Key_V, Qt::ControlModifier},
