@@ -50,7 +50,7 @@ measure_confirmation() {
 # $offering.
 offer_probe() {
     local name=$1 text=$2 manager=$3 log=$work/helper-$1.log
-    start_helper "$name" "$here/x-selection.py" offer CLIPBOARD "$text"
+    start_helper "$name" "$here/x-client.py" offer CLIPBOARD "$text"
     offering=$(await_line "the $name to be offered on CLIPBOARD" "$log" '^offering ')
     offering=${offering#offering }
     # Read twice: on the second look the first is done with.

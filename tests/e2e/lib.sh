@@ -96,7 +96,7 @@ poll_quietly() {
 }
 
 # Waits until "$@" succeeds, checking it again at each change of the X
-# display that x-events.py tells of: the top-level windows, the root
+# display that x-client.py tells of: the top-level windows, the root
 # window's properties, and WINDOWS, "ID... [--drawn ID...]" (may be empty);
 # fails naming WHAT it awaited.
 await_x() {
@@ -129,10 +129,10 @@ await_x_quietly() {
     return "$status"
 }
 
-# Starts x-events.py on the display, once, as the coprocess x_events.
+# Starts x-client.py events on the display, once, as the coprocess x_events.
 start_x_events() {
     [ -z "${x_events_PID:-}" ] || return 0
-    coproc x_events { exec "$here/x-events.py"; }
+    coproc x_events { exec "$here/x-client.py" events; }
     helper_pids+=("$x_events_PID")
 }
 
@@ -158,7 +158,7 @@ await_line() {
 # Waits until a window other than FORMER (none if not given) owns the X
 # selection SELECTION, and prints its id.
 await_selection_owner() {
-    "$here/x-selection.py" await-owner "$1" "$wait_limit" "${2:-0}"
+    "$here/x-client.py" await-owner "$1" "$wait_limit" "${2:-0}"
 }
 
 # Succeeds if rectangles "x y w h" A and B share no pixel.
@@ -387,7 +387,7 @@ start_shared_session_bus() {
 }
 
 # Prints the id of the window that owns the X selection SELECTION, 0 if none.
-selection_owner() { "$here/x-selection.py" owner "$1"; }
+selection_owner() { "$here/x-client.py" owner "$1"; }
 
 # Succeeds if the owner of SELECTION offers the target TYPE.
 offers_target() {
