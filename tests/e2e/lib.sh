@@ -8,6 +8,8 @@
 
 app=$1
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=../../scripts/xvfb.sh
+source "$here/../../scripts/xvfb.sh"
 work=$(mktemp -d "${TMPDIR:-/tmp}/murmurine-e2e.XXXXXX")
 mkdir -m 700 "$work/runtime"
 xvfb_pid=
@@ -169,17 +171,8 @@ apart() {
     ((ax + aw <= bx || bx + bw <= ax || ay + ah <= by || by + bh <= ay))
 }
 
-# Usage: start_display [WIDTHxHEIGHT], 1024x768 unless given. The server
-# never resets: a reset, as the last client leaves, can turn away a client
-# that connects in that moment.
-start_display() {
-    Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 "${1:-1024x768}x24" 3>"$work/display" \
-        >"$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    # Xvfb writes the display number only once it accepts clients.
-    DISPLAY=:$(await_line "Xvfb to open a display" "$work/display" '^[0-9]+$')
-    export DISPLAY
-}
+# Usage: start_display [WIDTHxHEIGHT], 1024x768 unless given.
+start_display() { start_xvfb "${1:-1024x768}" "$work/xvfb.log" || fail "Xvfb opened no display"; }
 
 # Starts the program and waits for its main window, whose id goes to $main.
 # Leading NAME=VALUE arguments add to its environment; a command after them
