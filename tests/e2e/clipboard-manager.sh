@@ -22,13 +22,6 @@ export HOME=$user/home XDG_CONFIG_HOME=$user/config XDG_DATA_HOME=$user/data \
     XDG_CACHE_HOME=$user/cache XDG_STATE_HOME=$user/state XDG_RUNTIME_DIR=$work/runtime
 mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME"
 
-window_size() {
-    # shellcheck disable=SC2034 # all that xdotool sets, kept local
-    local WINDOW X Y WIDTH HEIGHT SCREEN
-    eval "$(xdotool getwindowgeometry --shell "$1")"
-    echo "${WIDTH}x$HEIGHT"
-}
-
 # The confirmation and the warning after a failed copy share their title;
 # they differ in text and icon, and so in size. The confirmation's size is
 # taken on a bare display, where nothing can come between the program and

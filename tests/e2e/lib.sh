@@ -208,12 +208,27 @@ count_shown() { shown_ids "$1" | wc -l; }
 
 none_shown() { [ "$(count_shown "$1")" -eq 0 ]; }
 
+# Prints the rectangle "X Y W H" of WINDOW on the screen, as xdotool sees it.
+window_rectangle() {
+    local WINDOW X Y WIDTH HEIGHT SCREEN geometry
+    geometry=$(xdotool getwindowgeometry --shell "$1") || return 1
+    eval "$geometry"
+    echo "$X $Y $WIDTH $HEIGHT"
+}
+
+# Prints the size "WxH" of WINDOW.
+window_size() {
+    local rectangle width height
+    rectangle=$(window_rectangle "$1") || return 1
+    read -r _ _ width height <<<"$rectangle"
+    echo "${width}x$height"
+}
+
 # Fails unless WINDOW's client area has the rectangle "x y w h" on the screen.
 expect_geometry() {
-    local WINDOW X Y WIDTH HEIGHT SCREEN
-    eval "$(xdotool getwindowgeometry --shell "$1")"
-    [ "$X $Y $WIDTH $HEIGHT" = "$2" ] ||
-        fail "window $1 has the rectangle '$X $Y $WIDTH $HEIGHT', not '$2'"
+    local seen
+    seen=$(window_rectangle "$1")
+    [ "$seen" = "$2" ] || fail "window $1 has the rectangle '$seen', not '$2'"
 }
 
 # Waits until no window titled TITLE is shown.

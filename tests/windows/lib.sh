@@ -97,10 +97,3 @@ on_screen() {
     read -r width height < <(xdpyinfo | awk '$1 == "dimensions:" { sub("x", " ", $2); print $2 }')
     [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le "$width" ] && [ $((y + h)) -le "$height" ]
 }
-
-# The screen rectangle "X Y W H" of an X window.
-window_rectangle() {
-    local WINDOW X Y WIDTH HEIGHT SCREEN
-    eval "$(xdotool getwindowgeometry --shell "$1")"
-    echo "$X $Y $WIDTH $HEIGHT"
-}
