@@ -104,8 +104,5 @@ screen_lacks() { ! screen_has "$@"; }
 # Puts the CLIPBOARD text, byte for byte, in $pasted, read as another
 # Wayland program pastes it.
 read_wayland_clipboard() {
-    # The x keeps trailing newlines from being stripped by $(...).
-    pasted=$(XDG_RUNTIME_DIR="$work/runtime" WAYLAND_DISPLAY="$wayland_socket" \
-        timeout "$wait_limit" wl-paste --no-newline 2>/dev/null && printf x) || return 1
-    pasted=${pasted%x}
+    pasted_from env XDG_RUNTIME_DIR="$work/runtime" WAYLAND_DISPLAY="$wayland_socket" wl-paste --no-newline
 }

@@ -97,20 +97,19 @@ start_manager() {
 # Copies TEXT from the box; adds one to $failed, saying why, unless the
 # confirmation is shown and another program pastes TEXT exactly.
 copy_and_check() {
-    local text=$1 shown got
+    local text=$1 shown
     made=$((made + 1))
     type_into_box "$text"
     click_on "$main" "$copy_button"
     await_answer "Copy of '$text'" "$note_title"
     note=$answer
     shown=$(window_size "$note")
-    got=$(timeout "$wait_limit" xclip -o -selection clipboard && printf x) || got=
-    got=${got%x}
+    clipboard_text || pasted=
     if [ "$shown" != "$confirmation" ]; then
         echo "Copy of '$text': a box of $shown was shown, not the ${confirmation} confirmation" >&2
         failed=$((failed + 1))
-    elif [ "$got" != "$text" ]; then
-        echo "Copy of '$text' was confirmed, but another program pasted '$got'" >&2
+    elif [ "$pasted" != "$text" ]; then
+        echo "Copy of '$text' was confirmed, but another program pasted '$pasted'" >&2
         failed=$((failed + 1))
     fi
     dismiss_note

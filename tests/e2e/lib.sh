@@ -271,9 +271,16 @@ read_clipboard() { clipboard_text || fail "nothing could be pasted from the clip
 
 # As read_clipboard, but returns a failure, without failing the test, if
 # nothing could be pasted.
-clipboard_text() {
+clipboard_text() { selection_text clipboard; }
+
+# As clipboard_text, from the X selection SELECTION (clipboard, primary).
+selection_text() { pasted_from xclip -o -selection "$1"; }
+
+# Puts the output of the program that pastes, "$@", byte for byte in
+# $pasted; returns a failure if it fails or does not end within the wait.
+pasted_from() {
     # The x keeps trailing newlines from being stripped by $(...).
-    pasted=$(timeout "$wait_limit" xclip -o -selection clipboard 2>/dev/null && printf x) || return 1
+    pasted=$(timeout "$wait_limit" "$@" 2>/dev/null && printf x) || return 1
     pasted=${pasted%x}
 }
 
@@ -428,8 +435,8 @@ offer_text() {
     offers_text "$1" "$2" || fail "another program took $1 but does not offer the text"
 }
 
+# Succeeds if SELECTION offers TEXT.
 offers_text() {
-    local text
-    text=$(timeout "$wait_limit" xclip -o -selection "$1" 2>/dev/null && printf x) || return 1
-    [ "${text%x}" = "$2" ]
+    local pasted
+    selection_text "$1" && [ "$pasted" = "$2" ]
 }
