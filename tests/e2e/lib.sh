@@ -163,6 +163,33 @@ await_selection_owner() {
     "$here/x-client.py" await-owner "$1" "$wait_limit" "${2:-0}"
 }
 
+# Prints FORMAT, as ImageMagick formats it, of a mask of the XWD picture on
+# the input, or of its rectangle "x y w h" if given: white where the picture
+# has COLOUR, black elsewhere.
+colour_mask() {
+    local crop=() x y w h
+    if [ -n "${3:-}" ]; then
+        read -r x y w h <<<"$3"
+        crop=(-crop "${w}x$h+$x+$y" +repage)
+    fi
+    # The pixels of COLOUR turn transparent, and the mask is their alpha,
+    # inverted: white and black are colours like any other.
+    convert xwd:- "${crop[@]}" -alpha off -transparent "$1" -alpha extract -negate -format "$2" info:
+}
+
+# Prints how many pixels of COLOUR the XWD picture on the input has, within
+# its rectangle "x y w h" if given.
+colour_count() { colour_mask "$1" '%[fx:round(mean * w * h)]' "${2:-}"; }
+
+# Prints the bounding box "WxH+X+Y" of the pixels of COLOUR in the XWD
+# picture on the input, or nothing if there are none.
+colour_box() {
+    local box
+    box=$(colour_mask "$1" '%[fx:maxima.r > 0 ? 1 : 0] %@' 2>/dev/null)
+    [ "${box%% *}" = 1 ] && echo "${box#* }"
+    return 0
+}
+
 # Succeeds if rectangles "x y w h" A and B share no pixel.
 apart() {
     local ax ay aw ah bx by bw bh

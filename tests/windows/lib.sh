@@ -41,15 +41,6 @@ start_program() {
     expect_client "$main" "$main_back" "$main_client"
 }
 
-# Prints the box "WxH+X+Y" of the pixels of COLOUR in WINDOW, or nothing.
-colour_box() {
-    local box
-    box=$(xwd -silent -id "$1" | convert xwd:- -alpha off -fill black +opaque "$2" \
-        -fill white -opaque "$2" -format '%[fx:maxima.r > 0 ? 1 : 0] %@' info: 2>/dev/null)
-    [ "${box%% *}" = 1 ] && echo "${box#* }"
-    return 0
-}
-
 # Where each window's client area begins in its X window, "X Y", by id.
 declare -A client_offset=()
 
@@ -57,7 +48,7 @@ declare -A client_offset=()
 # notes where it begins.
 shows_client() {
     local x y
-    seen_box=$(colour_box "$1" "$2")
+    seen_box=$(xwd -silent -id "$1" | colour_box "$2")
     [[ $seen_box == "$3+"* ]] || return 1
     IFS=+ read -r _ x y <<<"$seen_box"
     client_offset[$1]="$x $y"
