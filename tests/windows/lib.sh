@@ -11,15 +11,22 @@ wine_session=$(dirname "${BASH_SOURCE[0]}")/../../scripts/wine-session
 source "$session/env"
 export DISPLAY WINEPREFIX
 
+# Prints SIZE "WxH" at the session's scale, as Qt sizes a window there: each
+# side times DPI / 96, rounded.
+scaled_size() {
+    local width height
+    IFS=x read -r width height <<<"$1"
+    echo "$(((width * LOGPIXELS + 48) / 96))x$(((height * LOGPIXELS + 48) / 96))"
+}
+
 # The client areas of the main window and of About at the session's scale,
-# as Qt sizes them there, and whether the session's screen has room for About
-# beside the main window.
+# and whether the session's screen has room for About beside the main window.
+main_client=$(scaled_size "$main_size")
+about_client=$(scaled_size "$about_size")
 case $LOGPIXELS in
-96) main_client=$main_size about_client=$about_size about_beside=yes ;;
-120) main_client=545x208 about_client=628x376 about_beside=yes ;;
-144) main_client=654x249 about_client=753x452 about_beside=yes ;;
-192) main_client=872x332 about_client=1004x602 about_beside=no ;;
-*) fail "no window sizes are known at $LOGPIXELS DPI" ;;
+96 | 120 | 144) about_beside=yes ;;
+192) about_beside=no ;;
+*) fail "it is not known whether About fits beside the main window at $LOGPIXELS DPI" ;;
 esac
 
 # Puts the text the program has just copied in $pasted, read as an X program
