@@ -1,4 +1,4 @@
-# shellcheck shell=bash disable=SC2034,SC2154 # xdotool --shell sets more names than are read; wait_limit comes from lib.sh
+# shellcheck shell=bash disable=SC2154 # wait_limit comes from lib.sh
 # Sourced after lib.sh by the tests under a window manager: starting one,
 # the frames it puts around the program's windows, their stacking, and the
 # requests a person makes through it.
@@ -52,12 +52,6 @@ frame_rect() {
     echo "$((x - left)) $((y - top)) $((width + left + right)) $((height + top + bottom))"
 }
 
-client_size() {
-    local WINDOW X Y WIDTH HEIGHT SCREEN
-    eval "$(xdotool getwindowgeometry --shell "$1")"
-    echo "${WIDTH}x$HEIGHT"
-}
-
 # Succeeds if rectangle "x y w h" lies within a screen of SIZE "WxH".
 within() {
     local x y w h width height
@@ -69,9 +63,9 @@ within() {
 # Succeeds if rectangle B lies GAP pixels to the right of A, or GAP pixels
 # below it.
 beside() {
-    local ax ay aw ah bx by bw bh gap=$3
+    local ax ay aw ah bx by gap=$3
     read -r ax ay aw ah <<<"$1"
-    read -r bx by bw bh <<<"$2"
+    read -r bx by _ <<<"$2"
     ((bx == ax + aw + gap || by == ay + ah + gap))
 }
 

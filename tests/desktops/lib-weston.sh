@@ -42,27 +42,11 @@ start_wayland_program() {
 
 take_screenshot() { xwd -silent -id "$weston_window" >"$work/screen.xwd"; }
 
-# Prints the bounding box "WxH+X+Y" of the pixels of COLOUR on weston's screen
-# as last taken, or nothing if there are none.
-colour_box() {
-    local box
-    box=$(convert "xwd:$work/screen.xwd" -alpha off -fill black +opaque "$1" -fill white -opaque "$1" \
-        -format '%[fx:maxima.r > 0 ? 1 : 0] %@' info: 2>/dev/null)
-    [ "${box%% *}" = 1 ] && echo "${box#* }"
-    return 0
-}
-
-# Prints how many pixels of weston's screen as last taken have COLOUR.
-colour_count() {
-    convert "xwd:$work/screen.xwd" -alpha off -fill black +opaque "$1" -fill white -opaque "$1" \
-        -format '%[fx:round(mean * w * h)]' info:
-}
-
 # Succeeds once the client area in COLOUR spans SIZE "WxH" on weston's
 # screen; its origin goes to $origin_x and $origin_y, its box to $seen_box.
 shows_area() {
     take_screenshot
-    seen_box=$(colour_box "$1")
+    seen_box=$(colour_box "$1" <"$work/screen.xwd")
     [[ $seen_box == "$2+"* ]] || return 1
     IFS=+ read -r _ origin_x origin_y <<<"$seen_box"
 }
@@ -96,7 +80,7 @@ await_drawn() {
 # Succeeds if weston's screen has at least N pixels of COLOUR.
 screen_has() {
     take_screenshot
-    [ "$(colour_count "$1")" -ge "$2" ]
+    [ "$(colour_count "$1" <"$work/screen.xwd")" -ge "$2" ]
 }
 
 screen_lacks() { ! screen_has "$@"; }
@@ -104,8 +88,5 @@ screen_lacks() { ! screen_has "$@"; }
 # Puts the CLIPBOARD text, byte for byte, in $pasted, read as another
 # Wayland program pastes it.
 read_wayland_clipboard() {
-    # The x keeps trailing newlines from being stripped by $(...).
-    pasted=$(XDG_RUNTIME_DIR="$work/runtime" WAYLAND_DISPLAY="$wayland_socket" \
-        timeout "$wait_limit" wl-paste --no-newline 2>/dev/null && printf x) || return 1
-    pasted=${pasted%x}
+    pasted_from env XDG_RUNTIME_DIR="$work/runtime" WAYLAND_DISPLAY="$wayland_socket" wl-paste --no-newline
 }

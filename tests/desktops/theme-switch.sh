@@ -43,15 +43,6 @@ pixel() {
         -format "rgb(%[fx:int(255*$at.r+0.5)],%[fx:int(255*$at.g+0.5)],%[fx:int(255*$at.b+0.5)])" info:
 }
 
-# Prints how many pixels of the rectangle "x y w h" of screenshot NAME are
-# white.
-count_white() {
-    local x y w h
-    read -r x y w h <<<"$2"
-    convert "xwd:$work/$1.xwd" -crop "${w}x$h+$x+$y" +repage -fill black +opaque white \
-        -fill white -opaque white -format "%[fx:int(mean*w*h+0.5)]" info:
-}
-
 # Prints the darkest grey, 0 to 255, in the rectangle "x y w h" of
 # screenshot NAME.
 darkest() {
@@ -101,7 +92,7 @@ fixed_colour_faults() {
     # Styles shade a button's face a little.
     IFS='(,)' read -r _ r g b _ <<<"$(pixel main "$generate_face_at")"
     ((r <= 130 && g >= 220 && b <= 130)) || echo "Generate is rgb($r,$g,$b), not green"
-    (($(count_white about "$about_text") >= white_text)) || echo "About's text is not white"
+    (($(colour_count white "$about_text" <"$work/about.xwd") >= white_text)) || echo "About's text is not white"
     (($(darkest main "$scramble_label") <= dark_caption)) || echo "the label's caption is light"
     (($(darkest main "$generate_button") <= dark_caption)) || echo "Generate's caption is light"
 }

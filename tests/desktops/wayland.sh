@@ -18,8 +18,7 @@ note_face=20000
 box_ink() {
     local x y w h
     read -r x y w h <<<"$saying_box"
-    convert "xwd:$work/screen.xwd" -crop "${w}x${h}+$((origin_x + x))+$((origin_y + y))" +repage \
-        -alpha off -fill white +opaque black -negate -format '%[fx:round(mean * w * h)]' info:
+    colour_count black "$((origin_x + x)) $((origin_y + y)) $w $h" <"$work/screen.xwd"
 }
 
 shows_more_box_ink() {
@@ -41,7 +40,7 @@ await_drawn "About to close after Ok" screen_lacks "$about_back" 1
 origin_x=$main_x origin_y=$main_y
 click_in_weston "$generate_button"
 take_screenshot
-faces=$(colour_count "$dialog_face")
+faces=$(colour_count "$dialog_face" <"$work/screen.xwd")
 click_in_weston "$copy_button"
 await_drawn "the note that confirms the copy" screen_has "$dialog_face" $((faces + note_face))
 press_key_in_weston Return

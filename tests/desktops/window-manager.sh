@@ -14,11 +14,10 @@ source "$(dirname "$0")/lib-frames.sh"
 
 # The saying box's rectangle "x y w h" on the screen.
 saying_box_on_screen() {
-    # shellcheck disable=SC2034 # xdotool --shell sets more names than are read
-    local WINDOW X Y WIDTH HEIGHT SCREEN x y w h
-    eval "$(xdotool getwindowgeometry --shell "$main")"
+    local main_x main_y x y w h
+    read -r main_x main_y _ <<<"$(window_rectangle "$main")"
     read -r x y w h <<<"$saying_box"
-    echo "$((X + x)) $((Y + y)) $w $h"
+    echo "$((main_x + x)) $((main_y + y)) $w $h"
 }
 
 about_beside_main() {
@@ -33,12 +32,12 @@ start_window_manager "$wm"
 # shellcheck disable=SC2119 # its arguments add to the environment; none here
 start_program
 wait_framed "$main"
-[ "$(client_size "$main")" = "$main_size" ] || fail "the main window's client area is $(client_size "$main")"
+[ "$(window_size "$main")" = "$main_size" ] || fail "the main window's client area is $(window_size "$main")"
 
 click_on "$main" "$about_button"
 about=$(shown_window "$about_title")
 wait_framed "$about"
-[ "$(client_size "$about")" = "$about_size" ] || fail "About's client area is $(client_size "$about")"
+[ "$(window_size "$about")" = "$about_size" ] || fail "About's client area is $(window_size "$about")"
 if ! await_x_quietly "$main $about" about_beside_main; then
     fail "About's frame ($(frame_rect "$about")) is not 8 pixels beside the main window's" \
         "($(frame_rect "$main")) within the 1024x768 screen"

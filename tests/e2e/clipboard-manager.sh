@@ -22,13 +22,6 @@ export HOME=$user/home XDG_CONFIG_HOME=$user/config XDG_DATA_HOME=$user/data \
     XDG_CACHE_HOME=$user/cache XDG_STATE_HOME=$user/state XDG_RUNTIME_DIR=$work/runtime
 mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME"
 
-window_size() {
-    # shellcheck disable=SC2034 # all that xdotool sets, kept local
-    local WINDOW X Y WIDTH HEIGHT SCREEN
-    eval "$(xdotool getwindowgeometry --shell "$1")"
-    echo "${WIDTH}x$HEIGHT"
-}
-
 # The confirmation and the warning after a failed copy share their title;
 # they differ in text and icon, and so in size. The confirmation's size is
 # taken on a bare display, where nothing can come between the program and
@@ -50,7 +43,7 @@ measure_confirmation() {
 # $offering.
 offer_probe() {
     local name=$1 text=$2 manager=$3 log=$work/helper-$1.log
-    start_helper "$name" "$here/x-selection.py" offer CLIPBOARD "$text"
+    start_helper "$name" "$here/x-client.py" offer CLIPBOARD "$text"
     offering=$(await_line "the $name to be offered on CLIPBOARD" "$log" '^offering ')
     offering=${offering#offering }
     # Read twice: on the second look the first is done with.
@@ -104,20 +97,19 @@ start_manager() {
 # Copies TEXT from the box; adds one to $failed, saying why, unless the
 # confirmation is shown and another program pastes TEXT exactly.
 copy_and_check() {
-    local text=$1 shown got
+    local text=$1 shown
     made=$((made + 1))
     type_into_box "$text"
     click_on "$main" "$copy_button"
     await_answer "Copy of '$text'" "$note_title"
     note=$answer
     shown=$(window_size "$note")
-    got=$(timeout "$wait_limit" xclip -o -selection clipboard && printf x) || got=
-    got=${got%x}
+    clipboard_text || pasted=
     if [ "$shown" != "$confirmation" ]; then
         echo "Copy of '$text': a box of $shown was shown, not the ${confirmation} confirmation" >&2
         failed=$((failed + 1))
-    elif [ "$got" != "$text" ]; then
-        echo "Copy of '$text' was confirmed, but another program pasted '$got'" >&2
+    elif [ "$pasted" != "$text" ]; then
+        echo "Copy of '$text' was confirmed, but another program pasted '$pasted'" >&2
         failed=$((failed + 1))
     fi
     dismiss_note

@@ -8,6 +8,8 @@
 
 app=$1
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=../../scripts/xvfb.sh
+source "$here/../../scripts/xvfb.sh"
 work=$(mktemp -d "${TMPDIR:-/tmp}/murmurine-e2e.XXXXXX")
 mkdir -m 700 "$work/runtime"
 xvfb_pid=
@@ -96,7 +98,7 @@ poll_quietly() {
 }
 
 # Waits until "$@" succeeds, checking it again at each change of the X
-# display that x-events.py tells of: the top-level windows, the root
+# display that x-client.py tells of: the top-level windows, the root
 # window's properties, and WINDOWS, "ID... [--drawn ID...]" (may be empty);
 # fails naming WHAT it awaited.
 await_x() {
@@ -129,10 +131,10 @@ await_x_quietly() {
     return "$status"
 }
 
-# Starts x-events.py on the display, once, as the coprocess x_events.
+# Starts x-client.py events on the display, once, as the coprocess x_events.
 start_x_events() {
     [ -z "${x_events_PID:-}" ] || return 0
-    coproc x_events { exec "$here/x-events.py"; }
+    coproc x_events { exec "$here/x-client.py" events; }
     helper_pids+=("$x_events_PID")
 }
 
@@ -158,7 +160,34 @@ await_line() {
 # Waits until a window other than FORMER (none if not given) owns the X
 # selection SELECTION, and prints its id.
 await_selection_owner() {
-    "$here/x-selection.py" await-owner "$1" "$wait_limit" "${2:-0}"
+    "$here/x-client.py" await-owner "$1" "$wait_limit" "${2:-0}"
+}
+
+# Prints FORMAT, as ImageMagick formats it, of a mask of the XWD picture on
+# the input, or of its rectangle "x y w h" if given: white where the picture
+# has COLOUR, black elsewhere.
+colour_mask() {
+    local crop=() x y w h
+    if [ -n "${3:-}" ]; then
+        read -r x y w h <<<"$3"
+        crop=(-crop "${w}x$h+$x+$y" +repage)
+    fi
+    # The pixels of COLOUR turn transparent, and the mask is their alpha,
+    # inverted: white and black are colours like any other.
+    convert xwd:- "${crop[@]}" -alpha off -transparent "$1" -alpha extract -negate -format "$2" info:
+}
+
+# Prints how many pixels of COLOUR the XWD picture on the input has, within
+# its rectangle "x y w h" if given.
+colour_count() { colour_mask "$1" '%[fx:round(mean * w * h)]' "${2:-}"; }
+
+# Prints the bounding box "WxH+X+Y" of the pixels of COLOUR in the XWD
+# picture on the input, or nothing if there are none.
+colour_box() {
+    local box
+    box=$(colour_mask "$1" '%[fx:maxima.r > 0 ? 1 : 0] %@' 2>/dev/null)
+    [ "${box%% *}" = 1 ] && echo "${box#* }"
+    return 0
 }
 
 # Succeeds if rectangles "x y w h" A and B share no pixel.
@@ -169,17 +198,8 @@ apart() {
     ((ax + aw <= bx || bx + bw <= ax || ay + ah <= by || by + bh <= ay))
 }
 
-# Usage: start_display [WIDTHxHEIGHT], 1024x768 unless given. The server
-# never resets: a reset, as the last client leaves, can turn away a client
-# that connects in that moment.
-start_display() {
-    Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 "${1:-1024x768}x24" 3>"$work/display" \
-        >"$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    # Xvfb writes the display number only once it accepts clients.
-    DISPLAY=:$(await_line "Xvfb to open a display" "$work/display" '^[0-9]+$')
-    export DISPLAY
-}
+# Usage: start_display [WIDTHxHEIGHT], 1024x768 unless given.
+start_display() { start_xvfb "${1:-1024x768}" "$work/xvfb.log" || fail "Xvfb opened no display"; }
 
 # Starts the program and waits for its main window, whose id goes to $main.
 # Leading NAME=VALUE arguments add to its environment; a command after them
@@ -215,12 +235,27 @@ count_shown() { shown_ids "$1" | wc -l; }
 
 none_shown() { [ "$(count_shown "$1")" -eq 0 ]; }
 
+# Prints the rectangle "X Y W H" of WINDOW on the screen, as xdotool sees it.
+window_rectangle() {
+    local WINDOW X Y WIDTH HEIGHT SCREEN geometry
+    geometry=$(xdotool getwindowgeometry --shell "$1") || return 1
+    eval "$geometry"
+    echo "$X $Y $WIDTH $HEIGHT"
+}
+
+# Prints the size "WxH" of WINDOW.
+window_size() {
+    local rectangle width height
+    rectangle=$(window_rectangle "$1") || return 1
+    read -r _ _ width height <<<"$rectangle"
+    echo "${width}x$height"
+}
+
 # Fails unless WINDOW's client area has the rectangle "x y w h" on the screen.
 expect_geometry() {
-    local WINDOW X Y WIDTH HEIGHT SCREEN
-    eval "$(xdotool getwindowgeometry --shell "$1")"
-    [ "$X $Y $WIDTH $HEIGHT" = "$2" ] ||
-        fail "window $1 has the rectangle '$X $Y $WIDTH $HEIGHT', not '$2'"
+    local seen
+    seen=$(window_rectangle "$1")
+    [ "$seen" = "$2" ] || fail "window $1 has the rectangle '$seen', not '$2'"
 }
 
 # Waits until no window titled TITLE is shown.
@@ -263,9 +298,16 @@ read_clipboard() { clipboard_text || fail "nothing could be pasted from the clip
 
 # As read_clipboard, but returns a failure, without failing the test, if
 # nothing could be pasted.
-clipboard_text() {
+clipboard_text() { selection_text clipboard; }
+
+# As clipboard_text, from the X selection SELECTION (clipboard, primary).
+selection_text() { pasted_from xclip -o -selection "$1"; }
+
+# Puts the output of the program that pastes, "$@", byte for byte in
+# $pasted; returns a failure if it fails or does not end within the wait.
+pasted_from() {
     # The x keeps trailing newlines from being stripped by $(...).
-    pasted=$(timeout "$wait_limit" xclip -o -selection clipboard 2>/dev/null && printf x) || return 1
+    pasted=$(timeout "$wait_limit" "$@" 2>/dev/null && printf x) || return 1
     pasted=${pasted%x}
 }
 
@@ -387,7 +429,7 @@ start_shared_session_bus() {
 }
 
 # Prints the id of the window that owns the X selection SELECTION, 0 if none.
-selection_owner() { "$here/x-selection.py" owner "$1"; }
+selection_owner() { "$here/x-client.py" owner "$1"; }
 
 # Succeeds if the owner of SELECTION offers the target TYPE.
 offers_target() {
@@ -420,8 +462,8 @@ offer_text() {
     offers_text "$1" "$2" || fail "another program took $1 but does not offer the text"
 }
 
+# Succeeds if SELECTION offers TEXT.
 offers_text() {
-    local text
-    text=$(timeout "$wait_limit" xclip -o -selection "$1" 2>/dev/null && printf x) || return 1
-    [ "${text%x}" = "$2" ]
+    local pasted
+    selection_text "$1" && [ "$pasted" = "$2" ]
 }

@@ -60,7 +60,7 @@ read_box_after "the pastes of a picture"
 # The program waits for a silent owner only as long as its toolkit allows,
 # well within the wait for its answer.
 for selection in CLIPBOARD PRIMARY; do
-    start_helper "silent-$selection" "$here/x-selection.py" hold "$selection"
+    start_helper "silent-$selection" "$here/x-client.py" hold "$selection"
     await_line "a silent program to hold $selection" "$work/helper-silent-$selection.log" '^held$' >/dev/null
 done
 paste_every_way "a clipboard owner that never answers"

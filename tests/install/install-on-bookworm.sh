@@ -138,8 +138,8 @@ in_root install -d -m 700 -o player -g player "/run/user/$uid"
 start_display
 start_program "$own_dir/run-in-root.sh" "$root" "$uid:$gid" /usr/bin/env -i LANG=C.UTF-8 \
     DISPLAY="$DISPLAY" HOME=/home/player USER=player XDG_RUNTIME_DIR="/run/user/$uid" PATH="$session_path"
-eval "$(xdotool getwindowgeometry --shell "$main")"
-[ "${WIDTH}x$HEIGHT" = "$main_size" ] || fail "the main window is ${WIDTH}x$HEIGHT, not $main_size"
+size=$(window_size "$main")
+[ "$size" = "$main_size" ] || fail "the main window is $size, not $main_size"
 click_on "$main" "$generate_button"
 copy_saying
 read_clipboard

@@ -11,15 +11,22 @@ wine_session=$(dirname "${BASH_SOURCE[0]}")/../../scripts/wine-session
 source "$session/env"
 export DISPLAY WINEPREFIX
 
+# Prints SIZE "WxH" at the session's scale, as Qt sizes a window there: each
+# side times DPI / 96, rounded.
+scaled_size() {
+    local width height
+    IFS=x read -r width height <<<"$1"
+    echo "$(((width * LOGPIXELS + 48) / 96))x$(((height * LOGPIXELS + 48) / 96))"
+}
+
 # The client areas of the main window and of About at the session's scale,
-# as Qt sizes them there, and whether the session's screen has room for About
-# beside the main window.
+# and whether the session's screen has room for About beside the main window.
+main_client=$(scaled_size "$main_size")
+about_client=$(scaled_size "$about_size")
 case $LOGPIXELS in
-96) main_client=$main_size about_client=$about_size about_beside=yes ;;
-120) main_client=545x208 about_client=628x376 about_beside=yes ;;
-144) main_client=654x249 about_client=753x452 about_beside=yes ;;
-192) main_client=872x332 about_client=1004x602 about_beside=no ;;
-*) fail "no window sizes are known at $LOGPIXELS DPI" ;;
+96 | 120 | 144) about_beside=yes ;;
+192) about_beside=no ;;
+*) fail "it is not known whether About fits beside the main window at $LOGPIXELS DPI" ;;
 esac
 
 # Puts the text the program has just copied in $pasted, read as an X program
@@ -41,15 +48,6 @@ start_program() {
     expect_client "$main" "$main_back" "$main_client"
 }
 
-# Prints the box "WxH+X+Y" of the pixels of COLOUR in WINDOW, or nothing.
-colour_box() {
-    local box
-    box=$(xwd -silent -id "$1" | convert xwd:- -alpha off -fill black +opaque "$2" \
-        -fill white -opaque "$2" -format '%[fx:maxima.r > 0 ? 1 : 0] %@' info: 2>/dev/null)
-    [ "${box%% *}" = 1 ] && echo "${box#* }"
-    return 0
-}
-
 # Where each window's client area begins in its X window, "X Y", by id.
 declare -A client_offset=()
 
@@ -57,7 +55,7 @@ declare -A client_offset=()
 # notes where it begins.
 shows_client() {
     local x y
-    seen_box=$(colour_box "$1" "$2")
+    seen_box=$(xwd -silent -id "$1" | colour_box "$2")
     [[ $seen_box == "$3+"* ]] || return 1
     IFS=+ read -r _ x y <<<"$seen_box"
     client_offset[$1]="$x $y"
@@ -96,11 +94,4 @@ on_screen() {
     read -r x y w h <<<"$1"
     read -r width height < <(xdpyinfo | awk '$1 == "dimensions:" { sub("x", " ", $2); print $2 }')
     [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le "$width" ] && [ $((y + h)) -le "$height" ]
-}
-
-# The screen rectangle "X Y W H" of an X window.
-window_rectangle() {
-    local WINDOW X Y WIDTH HEIGHT SCREEN
-    eval "$(xdotool getwindowgeometry --shell "$1")"
-    echo "$X $Y $WIDTH $HEIGHT"
 }
