@@ -25,6 +25,10 @@ library, python3-xlib, is a Debian package.
                                 came within SECONDS. A program answers from
                                 its event loop, so the time is how long it
                                 left its window without an answer.
+  x-client.py mapped            prints "listening" once it listens, then
+                                "mapped WINDOW" for each window mapped on
+                                the root (top-level windows and the frames
+                                around them), until killed
   x-client.py events            reads commands, a line each, and answers on
                                 its output:
     watch [WINDOW...] [--drawn WINDOW...]
@@ -187,6 +191,15 @@ def ping(x, window, seconds):
     sys.exit(f"window {window} did not answer a ping within {seconds} s")
 
 
+def tell_mapped(x):
+    x.screen().root.change_attributes(event_mask=X.SubstructureNotifyMask)
+    x.sync()
+    print("listening", flush=True)
+    for told in events(x):
+        if told.type == X.MapNotify:
+            print("mapped", told.window.id, flush=True)
+
+
 class Drawing:
     """Tells of drawing in windows, through the Damage extension."""
 
@@ -270,6 +283,9 @@ def run(x, command, *rest):
     arguments do not fit."""
     if command == "events" and not rest:
         tell_changes(x)
+        return True
+    if command == "mapped" and not rest:
+        tell_mapped(x)
         return True
     if command == "ping" and len(rest) == 2:
         ping(x, int(rest[0], 0), float(rest[1]))
