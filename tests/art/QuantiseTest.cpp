@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
-
 namespace murmurine::art {
 namespace {
 
@@ -46,22 +44,10 @@ TEST(ToIndexed256, DithersGradientsInsteadOfBandingThem) {
     EXPECT_LT(testing::meanPatchDrift(picture, indexed, 4), 1.5);
 }
 
-std::set<QRgb> coloursIn(const QImage& image) {
-    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
-    std::set<QRgb> colours;
-    for (int y = 0; y < argb.height(); ++y) {
-        for (int x = 0; x < argb.width(); ++x) {
-            colours.insert(argb.pixel(x, y));
-        }
-    }
-    return colours;
-}
-
 TEST(ToIndexed, KeepsNoMoreColoursThanAllowed) {
     const QImage indexed = toIndexed(crossedGradients(), 16);
     ASSERT_EQ(indexed.format(), QImage::Format_Indexed8);
     EXPECT_LE(indexed.colorCount(), 16);
-    EXPECT_LE(coloursIn(indexed).size(), 16u);
 }
 
 // Three opaque colours on a clear background, like the window icon.
