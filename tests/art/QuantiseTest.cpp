@@ -1,12 +1,10 @@
 #include "Quantise.h"
-#include "PatchDrift.h"
+#include "PictureError.h"
 
 #include <QColor>
 #include <QImage>
 
 #include <gtest/gtest.h>
-
-#include <stdexcept>
 
 namespace murmurine::art {
 namespace {
@@ -46,28 +44,24 @@ TEST(ToIndexed256, DithersGradientsInsteadOfBandingThem) {
     EXPECT_LT(testing::meanPatchDrift(picture, indexed, 4), 1.5);
 }
 
+TEST(ToIndexed, KeepsNoMoreColoursThanAllowed) {
+    const QImage indexed = toIndexed(crossedGradients(), 16);
+    ASSERT_EQ(indexed.format(), QImage::Format_Indexed8);
+    EXPECT_LE(indexed.colorCount(), 16);
+}
+
 // Three opaque colours on a clear background, like the window icon.
-QImage flatDrawing(QRgb extra) {
+TEST(ToIndexed, KeepsFlatColoursAndTransparencyExactly) {
     QImage drawing(8, 8, QImage::Format_ARGB32);
     drawing.fill(qRgba(0, 0, 0, 0));
     drawing.setPixel(1, 1, qRgb(0x5e, 0x0b, 0x2b));
     drawing.setPixel(2, 1, qRgb(0xe0, 0x30, 0x5f));
-    drawing.setPixel(3, 1, extra);
-    return drawing;
-}
+    drawing.setPixel(3, 1, qRgb(255, 255, 255));
 
-TEST(ToIndexedExactly, KeepsFlatColoursAndTransparencyExactly) {
-    const QImage drawing = flatDrawing(qRgb(255, 255, 255));
-    const QImage indexed = toIndexedExactly(drawing, 4);
+    const QImage indexed = toIndexed(drawing, 4);
     ASSERT_EQ(indexed.format(), QImage::Format_Indexed8);
     EXPECT_EQ(indexed.colorCount(), 4);
     EXPECT_EQ(indexed.convertToFormat(QImage::Format_ARGB32), drawing);
-}
-
-TEST(ToIndexedExactly, RefusesMoreColoursThanAllowed) {
-    // A softened edge blends two colours into a third.
-    EXPECT_THROW((void)toIndexedExactly(flatDrawing(qRgb(0x9f, 0x1e, 0x45)), 3),
-                 std::runtime_error);
 }
 
 } // namespace

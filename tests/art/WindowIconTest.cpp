@@ -1,5 +1,6 @@
 #include "Art.h"
 #include "BuiltArt.h"
+#include "SvgImage.h"
 
 #include <QIcon>
 #include <QImage>
@@ -37,6 +38,15 @@ TEST(WindowIconImage, Is32PixelsInAtMost16ColoursOnAClearBackground) {
     EXPECT_LE(colours.size(), 16u);
     EXPECT_TRUE(anyWithAlpha(colours, 0)) << "corners show the title bar through";
     EXPECT_TRUE(anyWithAlpha(colours, 255));
+}
+
+// The drawing is in flat colours, few enough to keep every one: a softened
+// edge would blend two into a third, and the reduction would then change it.
+TEST(WindowIconImage, IsTheDrawingPixelForPixel) {
+    const QImage drawn =
+        svgImage(testing::drawing(QStringLiteral("window-icon.svg")), QSize(32, 32));
+    EXPECT_EQ(QImage(testing::windowIconImage(32)).convertToFormat(QImage::Format_ARGB32),
+              drawn.convertToFormat(QImage::Format_ARGB32));
 }
 
 TEST(WindowIcon, ShowsThe16ColourDrawingAt32Pixels) {

@@ -31,6 +31,11 @@ field Section '^games$'
 field Depends '(^|, )libqt6widgets6( |,|$)'
 field Depends '(^|, )libc6( |,|$)'
 field Recommends '^qt6-wayland$'
+# Qt SVG and libimagequant make the art at build time; the program needs neither.
+depends=$(dpkg-deb -f "$deb" Depends)
+if grep -Eq '(^|, )(libqt6svg6|libimagequant0)( |,|$)' <<<"$depends"; then
+    fail "Depends: '$depends' brings in a library only the build needs"
+fi
 
 listing=$(dpkg-deb -c "$deb")
 diff -u --label expected <(expected_files "$gamesdir" "$datadir" "$docdir" "$mandir" "$app_id" "${icon_sizes[@]}" | sed 's|^|usr/|') \

@@ -94,7 +94,7 @@ void writeArtFiles(const QString& sourceDirectory, const QString& outputDirector
     const QImage windowIcon = svgImage(sources.filePath(QStringLiteral("window-icon.svg")),
                                        QSize(WindowIconPixels, WindowIconPixels));
     writeFile(out.filePath(QStringLiteral("icon-32-16colours.png")),
-              encoded(toIndexedExactly(windowIcon, WindowIconColours), "PNG"));
+              encoded(toIndexed(windowIcon, WindowIconColours), "PNG"));
     writeIcons(sources, out, applicationId, hicolorSizes);
 }
 

@@ -3,7 +3,9 @@
 #include <QImage>
 #include <QRgb>
 
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace murmurine::art::testing {
 
@@ -35,6 +37,29 @@ inline double meanPatchDrift(const QImage& a, const QImage& b, int patch) {
         }
     }
     return samples == 0 ? 0.0 : total / samples;
+}
+
+// The peak signal-to-noise ratio between two same-sized opaque pictures over
+// red, green and blue, in decibels: unlike the drift, it counts every pixel's
+// own error, a dither's grain included. Infinite for the same pixels.
+inline double psnr(const QImage& a, const QImage& b) {
+    const QImage left = a.convertToFormat(QImage::Format_RGB32);
+    const QImage right = b.convertToFormat(QImage::Format_RGB32);
+    double squares = 0;
+    for (int y = 0; y < left.height(); ++y) {
+        for (int x = 0; x < left.width(); ++x) {
+            const QRgb p = left.pixel(x, y);
+            const QRgb q = right.pixel(x, y);
+            for (const int d : {qRed(p) - qRed(q), qGreen(p) - qGreen(q), qBlue(p) - qBlue(q)}) {
+                squares += d * d;
+            }
+        }
+    }
+    if (squares == 0) {
+        return std::numeric_limits<double>::infinity();
+    }
+    const double meanSquare = squares / (3.0 * left.width() * left.height());
+    return 10 * std::log10(255.0 * 255.0 / meanSquare);
 }
 
 } // namespace murmurine::art::testing
