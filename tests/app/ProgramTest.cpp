@@ -21,7 +21,7 @@ protected:
 // this id, and the message boxes take their title from the name.
 TEST_F(StartedProgram, IsKnownToTheDesktopByItsNameIdAndVersion) {
     EXPECT_EQ(QCoreApplication::applicationName(), "Murmurine");
-    EXPECT_EQ(QCoreApplication::organizationName(), "Murmurine contributors");
+    EXPECT_EQ(QCoreApplication::organizationName(), "The Murmurine maintainers");
     EXPECT_EQ(QCoreApplication::applicationVersion(), MURMURINE_VERSION);
     EXPECT_EQ(QGuiApplication::desktopFileName(), MURMURINE_APP_ID);
     EXPECT_EQ(program.mainWindow().windowTitle(), "The Murmurine");
