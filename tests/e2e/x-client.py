@@ -29,6 +29,10 @@ library, python3-xlib, is a Debian package.
                                 "mapped WINDOW" for each window mapped on
                                 the root (top-level windows and the frames
                                 around them), until killed
+  x-client.py keys              prints "listening" once it listens, then
+                                "pressed" for each key press the X server
+                                makes, its own repeats of a held key too,
+                                whichever window gets it, until killed
   x-client.py events            reads commands, a line each, and answers on
                                 its output:
     watch [WINDOW...] [--drawn WINDOW...]
@@ -49,8 +53,8 @@ import sys
 import time
 
 from Xlib import X, Xatom, display, error
-from Xlib.ext import damage, xfixes
-from Xlib.protocol import event
+from Xlib.ext import damage, record, xfixes
+from Xlib.protocol import event, rq
 
 STDIN = 0
 
@@ -200,6 +204,31 @@ def tell_mapped(x):
             print("mapped", told.window.id, flush=True)
 
 
+def tell_keys(x):
+    """Through the RECORD extension, which sees the keyboard's events before
+    any window does: a window's own listeners miss what goes to another."""
+    need_extension(x, record.extname)
+    recorder = display.Display()
+    context = x.record_create_context(0, [record.AllClients], [{
+        "core_requests": (0, 0), "core_replies": (0, 0), "ext_requests": (0, 0, 0, 0),
+        "ext_replies": (0, 0, 0, 0), "delivered_events": (0, 0),
+        "device_events": (X.KeyPress, X.KeyPress), "errors": (0, 0),
+        "client_started": False, "client_died": False}])
+    x.sync()
+    print("listening", flush=True)
+
+    def told(reply):
+        if reply.category != record.FromServer:
+            return
+        data = reply.data
+        while data:
+            key, data = rq.EventField(None).parse_binary_value(data, recorder.display, None, None)
+            if key.type == X.KeyPress:
+                print("pressed", flush=True)
+
+    recorder.record_enable_context(context, told)
+
+
 class Drawing:
     """Tells of drawing in windows, through the Damage extension."""
 
@@ -283,6 +312,9 @@ def run(x, command, *rest):
     arguments do not fit."""
     if command == "events" and not rest:
         tell_changes(x)
+        return True
+    if command == "keys" and not rest:
+        tell_keys(x)
         return True
     if command == "mapped" and not rest:
         tell_mapped(x)
