@@ -10,14 +10,17 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <chrono>
 #include <iostream>
 
 namespace murmurine::testing {
 namespace {
 
 constexpr int warmUpCycles = 100;
-// Measured growth is 0 kB; a leak of a few hundred bytes a cycle would pass it.
-constexpr long growthLimitKilobytes = 1024;
+// Without a leak the peak grew by 12 to 16 kB over 1,000 to 2,000 cycles:
+// four times that keeps clear of such noise. How many cycles a leak takes to
+// outgrow it: tests/soak/CMakeLists.txt.
+constexpr long growthLimitKilobytes = 64;
 
 // AddressSanitizer keeps freed blocks in quarantine, so the process grows
 // without a leak; there LeakSanitizer does the watching instead.
@@ -103,13 +106,17 @@ TEST_F(Soak, CycleAfterCycleLeavesTheProgramIntact) {
     ASSERT_GT(cycles, 0) << "give the number of cycles as --cycles=N";
     const int warmUp = std::min(warmUpCycles, cycles);
     long afterWarmUp = 0;
+    const auto start = std::chrono::steady_clock::now();
     for (int cycle = 1; cycle <= cycles; ++cycle) {
         ASSERT_NO_FATAL_FAILURE(runCycle()) << "cycle " << cycle;
         if (cycle == warmUp) {
             afterWarmUp = peakResidentKilobytes();
         }
     }
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     const long atEnd = peakResidentKilobytes();
+    std::cout << cycles << " cycles in " << took.count() << " s: " << cycles / took.count()
+              << " a second\n";
     std::cout << "peak resident memory after " << warmUp << " cycles: " << afterWarmUp
               << " kB; after " << cycles << ": " << atEnd << " kB; growth " << atEnd - afterWarmUp
               << " kB\n";

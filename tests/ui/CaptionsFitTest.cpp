@@ -11,6 +11,8 @@
 #include <array>
 #include <cstdio>
 #include <numeric>
+#include <span>
+#include <string>
 #include <vector>
 
 namespace murmurine::testing {
@@ -129,9 +131,37 @@ void expectCaptionDrawnWhole(const QWidget& control) {
 constexpr std::array mainWindowControls{"Label2", "Go", "Command1", "Copyit", "about", "Exitme"};
 constexpr std::array aboutWindowControls{"Label1", "Command1"};
 
-class Captions : public MainWindowFixture {
+// A window of the program and its controls that carry a caption.
+struct CaptionedWindow {
+    const char* name;
+    bool isAbout;
+    std::span<const char* const> controls;
+};
+
+constexpr std::array captionedWindows{
+    CaptionedWindow{"MainWindow", false, mainWindowControls},
+    CaptionedWindow{"AboutWindow", true, aboutWindowControls},
+};
+
+std::string windowName(const ::testing::TestParamInfo<CaptionedWindow>& info) {
+    return info.param.name;
+}
+
+class Captions : public MainWindowFixture, public ::testing::WithParamInterface<CaptionedWindow> {
 protected:
-    AboutProgram& openAbout() {
+    // The captioned controls of the window under test, About opened first
+    // where it is the one.
+    std::vector<const QWidget*> controls() {
+        const QWidget& shown = GetParam().isAbout ? openAbout() : window;
+        std::vector<const QWidget*> found;
+        for (const char* name : GetParam().controls) {
+            found.push_back(shown.findChild<QWidget*>(name));
+        }
+        return found;
+    }
+
+private:
+    const QWidget& openAbout() {
         QTest::mouseClick(&button("about"), Qt::LeftButton);
         AboutProgram* about = window.aboutWindow();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(about));
@@ -139,33 +169,23 @@ protected:
     }
 };
 
-TEST_F(Captions, FitTheirControlsInTheMainWindow) {
-    for (const char* name : mainWindowControls) {
-        expectCaptionFits(*window.findChild<QWidget*>(name));
+TEST_P(Captions, FitTheirControls) {
+    for (const QWidget* control : controls()) {
+        expectCaptionFits(*control);
     }
 }
 
-TEST_F(Captions, FitTheirControlsInTheAboutWindow) {
-    const AboutProgram& about = openAbout();
-    for (const char* name : aboutWindowControls) {
-        expectCaptionFits(*about.findChild<QWidget*>(name));
+INSTANTIATE_TEST_SUITE_P(, Captions, ::testing::ValuesIn(captionedWindows), windowName);
+
+class CaptionsDrawn : public Captions {};
+
+TEST_P(CaptionsDrawn, Whole) {
+    for (const QWidget* control : controls()) {
+        expectCaptionDrawnWhole(*control);
     }
 }
 
-using CaptionsDrawn = Captions;
-
-TEST_F(CaptionsDrawn, WholeInTheMainWindow) {
-    for (const char* name : mainWindowControls) {
-        expectCaptionDrawnWhole(*window.findChild<QWidget*>(name));
-    }
-}
-
-TEST_F(CaptionsDrawn, WholeInTheAboutWindow) {
-    const AboutProgram& about = openAbout();
-    for (const char* name : aboutWindowControls) {
-        expectCaptionDrawnWhole(*about.findChild<QWidget*>(name));
-    }
-}
+INSTANTIATE_TEST_SUITE_P(, CaptionsDrawn, ::testing::ValuesIn(captionedWindows), windowName);
 
 } // namespace
 } // namespace murmurine::testing
