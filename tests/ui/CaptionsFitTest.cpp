@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdio>
 #include <numeric>
+#include <ostream>
 #include <span>
 #include <string>
 #include <vector>
@@ -142,6 +143,11 @@ constexpr std::array captionedWindows{
     CaptionedWindow{"MainWindow", false, mainWindowControls},
     CaptionedWindow{"AboutWindow", true, aboutWindowControls},
 };
+
+// How a failure names the window.
+void PrintTo(const CaptionedWindow& captioned, std::ostream* out) {
+    *out << captioned.name;
+}
 
 std::string windowName(const ::testing::TestParamInfo<CaptionedWindow>& info) {
     return info.param.name;
