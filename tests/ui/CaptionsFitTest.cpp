@@ -126,6 +126,76 @@ void expectCaptionDrawnWhole(const QWidget& control) {
     EXPECT_GT(boldInk * 4, regularInk * 5) << qPrintable(control.objectName()) << " is not bold";
 }
 
+// The smallest rectangle that holds every inked pixel of IMAGE, in pixels.
+QRect inkBounds(const QImage& image) {
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(line[x]) < 255) {
+                bounds |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return bounds;
+}
+
+// CONTROL's caption in black, drawn by its style as the control draws it,
+// on a white canvas an em wider than the control on every side: here
+// nothing clips what the control would lose at its edges.
+QImage captionBeyondItsControl(const QWidget& control, int room) {
+    const qreal ratio = control.devicePixelRatioF();
+    QImage image((control.size() + QSize(2 * room, 2 * room)) * ratio,
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(control.font());
+    painter.translate(room, room);
+    QPalette black = control.palette();
+    black.setColor(QPalette::ButtonText, Qt::black);
+    black.setColor(QPalette::WindowText, Qt::black);
+    if (const auto* button = qobject_cast<const QPushButton*>(&control)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        option.palette = black;
+        option.rect = captionArea(control);
+        button->style()->drawControl(QStyle::CE_PushButtonLabel, &option, &painter, button);
+    } else {
+        const auto& label = *qobject_cast<const QLabel*>(&control);
+        const int wrap = label.wordWrap() ? Qt::TextWordWrap : 0;
+        label.style()->drawItemText(&painter, label.contentsRect(),
+                                    static_cast<int>(label.alignment()) | wrap, black, true,
+                                    label.text(), QPalette::WindowText);
+    }
+    return image;
+}
+
+// Fails unless all the ink of CONTROL's caption falls inside the control,
+// where it is not cut off.
+void expectCaptionUnclipped(const QWidget& control) {
+    const int room = control.fontMetrics().height();
+    const qreal ratio = control.devicePixelRatioF();
+    const QRect ink = inkBounds(captionBeyondItsControl(control, room));
+    const QRect inside =
+        QRectF(QPointF(room, room) * ratio, QSizeF(control.size()) * ratio).toAlignedRect();
+    EXPECT_TRUE(inside.contains(ink))
+        << qPrintable(control.objectName()) << ": the ink spans x " << ink.left() - inside.left()
+        << " to " << ink.right() - inside.left() << ", y " << ink.top() - inside.top() << " to "
+        << ink.bottom() - inside.top() << " of a control " << inside.width() << " x "
+        << inside.height() << " px";
+}
+
+// Fails unless the platform gave CONTROL the first face its font asks for,
+// and its caption is drawn whole, bold and inside the control.
+void expectCaptionDrawnWell(const QWidget& control) {
+    EXPECT_EQ(QFontInfo(control.font()).family(), control.font().family())
+        << qPrintable(control.objectName()) << " is drawn in another face than it asks for";
+    expectCaptionDrawnWhole(control);
+    expectCaptionUnclipped(control);
+}
+
 constexpr std::array mainWindowControls{"Label2", "Go", "Command1", "Copyit", "about", "Exitme"};
 constexpr std::array aboutWindowControls{"Label1", "Command1"};
 
@@ -156,14 +226,14 @@ using CaptionsDrawn = Captions;
 
 TEST_F(CaptionsDrawn, WholeInTheMainWindow) {
     for (const char* name : mainWindowControls) {
-        expectCaptionDrawnWhole(*window.findChild<QWidget*>(name));
+        expectCaptionDrawnWell(*window.findChild<QWidget*>(name));
     }
 }
 
 TEST_F(CaptionsDrawn, WholeInTheAboutWindow) {
     const AboutProgram& about = openAbout();
     for (const char* name : aboutWindowControls) {
-        expectCaptionDrawnWhole(*about.findChild<QWidget*>(name));
+        expectCaptionDrawnWell(*about.findChild<QWidget*>(name));
     }
 }
 
