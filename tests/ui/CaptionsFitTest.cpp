@@ -180,11 +180,11 @@ void expectCaptionUnclipped(const QWidget& control) {
     const QRect ink = inkBounds(captionBeyondItsControl(control, room));
     const QRect inside =
         QRectF(QPointF(room, room) * ratio, QSizeF(control.size()) * ratio).toAlignedRect();
-    EXPECT_TRUE(inside.contains(ink))
-        << qPrintable(control.objectName()) << ": the ink spans x " << ink.left() - inside.left()
-        << " to " << ink.right() - inside.left() << ", y " << ink.top() - inside.top() << " to "
-        << ink.bottom() - inside.top() << " of a control " << inside.width() << " x "
-        << inside.height() << " px";
+    std::printf("%-10s ink x %d to %d, y %d to %d of %d x %d px\n",
+                qPrintable(control.objectName()), ink.left() - inside.left(),
+                ink.right() - inside.left(), ink.top() - inside.top(), ink.bottom() - inside.top(),
+                inside.width(), inside.height());
+    EXPECT_TRUE(inside.contains(ink)) << qPrintable(control.objectName()) << " is clipped";
 }
 
 // Fails unless the platform gave CONTROL the first face its font asks for,
