@@ -140,10 +140,20 @@ QRect inkBounds(const QImage& image) {
     return bounds;
 }
 
-// CONTROL's caption in black, drawn by its style as the control draws it,
-// on a white canvas an em wider than the control on every side: here
-// nothing clips what the control would lose at its edges.
-QImage captionBeyondItsControl(const QWidget& control, int room) {
+// How CONTROL aligns its caption in captionArea(), as its paint event
+// tells its style.
+int captionFlags(const QWidget& control) {
+    const auto* label = qobject_cast<const QLabel*>(&control);
+    if (label == nullptr) {
+        return Qt::AlignCenter | Qt::TextShowMnemonic;
+    }
+    return static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+}
+
+// CONTROL's caption in black, drawn by its style where the control draws it,
+// on a white canvas an em wider than the control on every side. The control
+// cuts off whatever leaves its caption's area; here nothing is cut.
+QImage captionUncut(const QWidget& control, int room) {
     const qreal ratio = control.devicePixelRatioF();
     QImage image((control.size() + QSize(2 * room, 2 * room)) * ratio,
                  QImage::Format_ARGB32_Premultiplied);
@@ -153,47 +163,36 @@ QImage captionBeyondItsControl(const QWidget& control, int room) {
     painter.setFont(control.font());
     painter.translate(room, room);
     QPalette black = control.palette();
-    black.setColor(QPalette::ButtonText, Qt::black);
-    black.setColor(QPalette::WindowText, Qt::black);
-    if (const auto* button = qobject_cast<const QPushButton*>(&control)) {
-        QStyleOptionButton option;
-        option.initFrom(button);
-        option.text = button->text();
-        option.palette = black;
-        option.rect = captionArea(control);
-        button->style()->drawControl(QStyle::CE_PushButtonLabel, &option, &painter, button);
-    } else {
-        const auto& label = *qobject_cast<const QLabel*>(&control);
-        const int wrap = label.wordWrap() ? Qt::TextWordWrap : 0;
-        label.style()->drawItemText(&painter, label.contentsRect(),
-                                    static_cast<int>(label.alignment()) | wrap, black, true,
-                                    label.text(), QPalette::WindowText);
-    }
+    black.setColor(control.foregroundRole(), Qt::black);
+    control.style()->drawItemText(&painter, captionArea(control),
+                                  captionFlags(control) | Qt::TextDontClip, black, true,
+                                  caption(control), control.foregroundRole());
     return image;
 }
 
-// Fails unless all the ink of CONTROL's caption falls inside the control,
-// where it is not cut off.
-void expectCaptionUnclipped(const QWidget& control) {
+// Fails unless all the ink of CONTROL's caption falls inside the area the
+// control draws it in, where none of it is cut off.
+void expectCaptionUncut(const QWidget& control) {
     const int room = control.fontMetrics().height();
     const qreal ratio = control.devicePixelRatioF();
-    const QRect ink = inkBounds(captionBeyondItsControl(control, room));
-    const QRect inside =
-        QRectF(QPointF(room, room) * ratio, QSizeF(control.size()) * ratio).toAlignedRect();
+    const QRect ink = inkBounds(captionUncut(control, room));
+    const QRect area = QRectF(QPointF(captionArea(control).topLeft() + QPoint(room, room)) * ratio,
+                              QSizeF(captionArea(control).size()) * ratio)
+                           .toAlignedRect();
     std::printf("%-10s ink x %d to %d, y %d to %d of %d x %d px\n",
-                qPrintable(control.objectName()), ink.left() - inside.left(),
-                ink.right() - inside.left(), ink.top() - inside.top(), ink.bottom() - inside.top(),
-                inside.width(), inside.height());
-    EXPECT_TRUE(inside.contains(ink)) << qPrintable(control.objectName()) << " is clipped";
+                qPrintable(control.objectName()), ink.left() - area.left(),
+                ink.right() - area.left(), ink.top() - area.top(), ink.bottom() - area.top(),
+                area.width(), area.height());
+    EXPECT_TRUE(area.contains(ink)) << qPrintable(control.objectName()) << " is cut off";
 }
 
 // Fails unless the platform gave CONTROL the first face its font asks for,
-// and its caption is drawn whole, bold and inside the control.
+// and its caption is drawn whole, bold and uncut.
 void expectCaptionDrawnWell(const QWidget& control) {
     EXPECT_EQ(QFontInfo(control.font()).family(), control.font().family())
         << qPrintable(control.objectName()) << " is drawn in another face than it asks for";
     expectCaptionDrawnWhole(control);
-    expectCaptionUnclipped(control);
+    expectCaptionUncut(control);
 }
 
 constexpr std::array mainWindowControls{"Label2", "Go", "Command1", "Copyit", "about", "Exitme"};
