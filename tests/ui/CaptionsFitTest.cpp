@@ -129,6 +129,75 @@ void expectCaptionDrawnWhole(const QWidget& control) {
     EXPECT_GT(boldInk * 4, regularInk * 5) << qPrintable(control.objectName()) << " is not bold";
 }
 
+// The smallest rectangle that holds every inked pixel of IMAGE, in pixels.
+QRect inkBounds(const QImage& image) {
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(line[x]) < 255) {
+                bounds |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return bounds;
+}
+
+// How CONTROL aligns its caption in captionArea(), as its paint event
+// tells its style.
+int captionFlags(const QWidget& control) {
+    const auto* label = qobject_cast<const QLabel*>(&control);
+    if (label == nullptr) {
+        return Qt::AlignCenter | Qt::TextShowMnemonic;
+    }
+    return static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+}
+
+// CONTROL's caption in black, drawn by its style where the control draws it,
+// on a white canvas an em wider than the control on every side. The control
+// cuts off whatever leaves its caption's area; here nothing is cut.
+QImage captionUncut(const QWidget& control, int room) {
+    const qreal ratio = control.devicePixelRatioF();
+    QImage image((control.size() + QSize(2 * room, 2 * room)) * ratio,
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(control.font());
+    painter.translate(room, room);
+    QPalette black = control.palette();
+    black.setColor(control.foregroundRole(), Qt::black);
+    control.style()->drawItemText(&painter, captionArea(control),
+                                  captionFlags(control) | Qt::TextDontClip, black, true,
+                                  caption(control), control.foregroundRole());
+    return image;
+}
+
+// Fails unless all the ink of CONTROL's caption falls inside the area the
+// control draws it in, where none of it is cut off.
+void expectCaptionUncut(const QWidget& control) {
+    const int room = control.fontMetrics().height();
+    const qreal ratio = control.devicePixelRatioF();
+    const QRect ink = inkBounds(captionUncut(control, room));
+    const QRect area = QRectF(QPointF(captionArea(control).topLeft() + QPoint(room, room)) * ratio,
+                              QSizeF(captionArea(control).size()) * ratio)
+                           .toAlignedRect();
+    std::printf("%-10s ink x %d to %d, y %d to %d of %d x %d px\n",
+                qPrintable(control.objectName()), ink.left() - area.left(),
+                ink.right() - area.left(), ink.top() - area.top(), ink.bottom() - area.top(),
+                area.width(), area.height());
+    EXPECT_TRUE(area.contains(ink)) << qPrintable(control.objectName()) << " is cut off";
+}
+
+// Fails unless the platform gave CONTROL the first face its font asks for,
+// and its caption is drawn whole, bold and uncut.
+void expectCaptionDrawnWell(const QWidget& control) {
+    EXPECT_EQ(QFontInfo(control.font()).family(), control.font().family())
+        << qPrintable(control.objectName()) << " is drawn in another face than it asks for";
+    expectCaptionDrawnWhole(control);
+    expectCaptionUncut(control);
+}
+
 constexpr std::array mainWindowControls{"Label2", "Go", "Command1", "Copyit", "about", "Exitme"};
 constexpr std::array aboutWindowControls{"Label1", "Command1"};
 
@@ -187,7 +256,7 @@ class CaptionsDrawn : public Captions {};
 
 TEST_P(CaptionsDrawn, Whole) {
     for (const QWidget* control : controls()) {
-        expectCaptionDrawnWhole(*control);
+        expectCaptionDrawnWell(*control);
     }
 }
 
