@@ -1,26 +1,84 @@
-# The Windows installer, made with NSIS from the built program.
+# What a Windows release ships beside murmurine.exe: the installer, made
+# with NSIS, the portable zip, and the winget and Scoop manifests that point
+# at both.
 
 find_program(MURMURINE_MAKENSIS makensis)
-if(MURMURINE_MAKENSIS)
-    set(MURMURINE_INSTALLER ${PROJECT_BINARY_DIR}/${PROJECT_NAME}-${PROJECT_VERSION}-setup.exe)
-    # makensis stores each packed file's time: it packs copies carrying the
-    # build's time instead of the link's and the checkout's.
-    set(installer_inputs ${CMAKE_CURRENT_BINARY_DIR}/installer-inputs)
-    file(MAKE_DIRECTORY ${installer_inputs})
-    set(MURMURINE_EXE ${installer_inputs}/murmurine.exe)
-    set(MURMURINE_LICENSE ${installer_inputs}/LICENSE)
-    find_program(MURMURINE_TOUCH touch REQUIRED)
-    configure_file(${CMAKE_CURRENT_LIST_DIR}/installer.nsi.in installer.nsi.configured @ONLY)
-    file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/installer.nsi
-        INPUT ${CMAKE_CURRENT_BINARY_DIR}/installer.nsi.configured)
-    add_custom_command(OUTPUT ${MURMURINE_INSTALLER}
-        COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:murmurine> ${PROJECT_SOURCE_DIR}/LICENSE
-                ${installer_inputs}
-        COMMAND ${MURMURINE_TOUCH} -d @${MURMURINE_SOURCE_DATE_EPOCH} ${MURMURINE_EXE} ${MURMURINE_LICENSE}
-        COMMAND ${MURMURINE_MAKENSIS} -V2 -WX ${CMAKE_CURRENT_BINARY_DIR}/installer.nsi
-        DEPENDS murmurine ${CMAKE_CURRENT_BINARY_DIR}/installer.nsi ${PROJECT_SOURCE_DIR}/LICENSE
-        COMMENT "Making the installer"
-        VERBATIM)
-    add_custom_target(murmurine_installer ALL DEPENDS ${MURMURINE_INSTALLER})
-    set(MURMURINE_INSTALLER ${MURMURINE_INSTALLER} PARENT_SCOPE)
+find_program(MURMURINE_ZIP zip)
+if(NOT MURMURINE_MAKENSIS OR NOT MURMURINE_ZIP)
+    return()
 endif()
+set(MURMURINE_DOWNLOAD_URL "${PROJECT_HOMEPAGE_URL}/releases/download/v${PROJECT_VERSION}"
+    CACHE STRING "Where the release's files are downloaded from, as the manifests give it")
+
+set(MURMURINE_INSTALLER ${PROJECT_BINARY_DIR}/${PROJECT_NAME}-${PROJECT_VERSION}-setup.exe)
+set(MURMURINE_PORTABLE_ZIP ${PROJECT_BINARY_DIR}/${PROJECT_NAME}-${PROJECT_VERSION}-portable.zip)
+set(MURMURINE_MANIFEST_DIR ${PROJECT_BINARY_DIR}/manifests)
+
+# The files both ship, under the names they ship with. makensis and zip store
+# each file's time, and zip its mode: the copies carry the build's time and
+# one mode instead of the link's and the checkout's.
+set(release_inputs ${CMAKE_CURRENT_BINARY_DIR}/release-inputs)
+set(MURMURINE_PROGRAM murmurine.exe)
+set(MURMURINE_EXE ${release_inputs}/${MURMURINE_PROGRAM})
+set(MURMURINE_LICENSE_NAME LICENSE.txt)
+set(MURMURINE_LICENSE ${release_inputs}/${MURMURINE_LICENSE_NAME})
+find_program(MURMURINE_TOUCH touch REQUIRED)
+find_program(MURMURINE_CHMOD chmod REQUIRED)
+add_custom_command(OUTPUT ${MURMURINE_EXE} ${MURMURINE_LICENSE}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${release_inputs}
+    COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:murmurine> ${MURMURINE_EXE}
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/LICENSE ${MURMURINE_LICENSE}
+    COMMAND ${MURMURINE_CHMOD} 0644 ${MURMURINE_EXE} ${MURMURINE_LICENSE}
+    COMMAND ${MURMURINE_TOUCH} -d @${MURMURINE_SOURCE_DATE_EPOCH} ${MURMURINE_EXE} ${MURMURINE_LICENSE}
+    DEPENDS murmurine ${PROJECT_SOURCE_DIR}/LICENSE
+    VERBATIM)
+
+configure_file(${CMAKE_CURRENT_LIST_DIR}/installer.nsi.in installer.nsi.configured @ONLY)
+file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/installer.nsi
+    INPUT ${CMAKE_CURRENT_BINARY_DIR}/installer.nsi.configured)
+add_custom_command(OUTPUT ${MURMURINE_INSTALLER}
+    COMMAND ${MURMURINE_MAKENSIS} -V2 -WX ${CMAKE_CURRENT_BINARY_DIR}/installer.nsi
+    DEPENDS ${MURMURINE_EXE} ${MURMURINE_LICENSE} ${CMAKE_CURRENT_BINARY_DIR}/installer.nsi
+    COMMENT "Making the installer"
+    VERBATIM)
+
+# -X leaves out the owner and the extra times, and zip writes local times:
+# UTC, whatever the machine's zone.
+add_custom_command(OUTPUT ${MURMURINE_PORTABLE_ZIP}
+    COMMAND ${CMAKE_COMMAND} -E rm -f ${MURMURINE_PORTABLE_ZIP}
+    COMMAND ${CMAKE_COMMAND} -E env TZ=UTC
+            ${MURMURINE_ZIP} -X -q -9 ${MURMURINE_PORTABLE_ZIP} ${MURMURINE_PROGRAM} ${MURMURINE_LICENSE_NAME}
+    DEPENDS ${MURMURINE_EXE} ${MURMURINE_LICENSE}
+    WORKING_DIRECTORY ${release_inputs}
+    COMMENT "Making the portable zip"
+    VERBATIM)
+
+# The winget package's id, as its community repository names packages:
+# publisher, then package.
+set(MURMURINE_WINGET_ID ${PROJECT_NAME}.${PROJECT_NAME})
+set(manifest_names ${MURMURINE_WINGET_ID}.yaml ${MURMURINE_WINGET_ID}.installer.yaml
+    ${MURMURINE_WINGET_ID}.locale.en-US.yaml murmurine.json)
+list(TRANSFORM manifest_names PREPEND ${MURMURINE_MANIFEST_DIR}/ OUTPUT_VARIABLE MURMURINE_MANIFESTS)
+set(manifest_templates ${CMAKE_CURRENT_LIST_DIR}/manifests)
+add_custom_command(OUTPUT ${MURMURINE_MANIFESTS}
+    COMMAND ${CMAKE_COMMAND} -D NAME=${PROJECT_NAME} -D VERSION=${PROJECT_VERSION}
+            -D DESCRIPTION=${PROJECT_DESCRIPTION} -D HOMEPAGE=${PROJECT_HOMEPAGE_URL}
+            -D VENDOR=${MURMURINE_VENDOR} -D COPYRIGHT=${MURMURINE_COPYRIGHT}
+            -D LICENSE_ID=${MURMURINE_LICENSE_ID} -D PRODUCT_CODE=${MURMURINE_APP_ID}
+            -D RELEASE_DATE=${MURMURINE_RELEASE_DATE} -D WINGET_ID=${MURMURINE_WINGET_ID}
+            -D PROGRAM=${MURMURINE_PROGRAM} -D DOWNLOAD_URL=${MURMURINE_DOWNLOAD_URL}
+            -D INSTALLER=${MURMURINE_INSTALLER} -D PORTABLE_ZIP=${MURMURINE_PORTABLE_ZIP}
+            -D TEMPLATES=${manifest_templates} -D OUT=${MURMURINE_MANIFEST_DIR}
+            -P ${manifest_templates}/write-manifests.cmake
+    DEPENDS ${MURMURINE_INSTALLER} ${MURMURINE_PORTABLE_ZIP} ${manifest_templates}/write-manifests.cmake
+            ${manifest_templates}/version.yaml.in ${manifest_templates}/installer.yaml.in
+            ${manifest_templates}/locale.yaml.in ${manifest_templates}/scoop.json.in
+    COMMENT "Writing the winget and Scoop manifests"
+    VERBATIM)
+add_custom_target(murmurine_release ALL DEPENDS ${MURMURINE_MANIFESTS})
+
+set(MURMURINE_INSTALLER ${MURMURINE_INSTALLER} PARENT_SCOPE)
+set(MURMURINE_INSTALLER_SCRIPT ${CMAKE_CURRENT_BINARY_DIR}/installer.nsi PARENT_SCOPE)
+set(MURMURINE_PORTABLE_ZIP ${MURMURINE_PORTABLE_ZIP} PARENT_SCOPE)
+set(MURMURINE_MANIFESTS ${MURMURINE_MANIFESTS} PARENT_SCOPE)
+set(MURMURINE_MANIFEST_DIR ${MURMURINE_MANIFEST_DIR} PARENT_SCOPE)

@@ -36,8 +36,6 @@ stray_folder=$drive_c/Murmurine-old
 elsewhere_windows='C:\Elsewhere'
 setup_windows="Z:${setup//\//\\}"
 
-wine_run() { "$wine_session" run "$session" "$@"; }
-
 # Reads the prefix as it is now, with one program under Wine, which can take
 # seconds on a loaded machine: $files, every file of the prefix but the
 # temporary ones, and $registry, the user's part of the registry as text.
@@ -165,14 +163,6 @@ expect_refused() {
     shift
     wine_run "$@" || status=$?
     [ "$status" -ne 0 ] || fail "$* succeeded $why"
-}
-
-# The uninstaller at FOLDER, as the list of installed programs runs it: it
-# runs on from a copy of itself once the first one returns, so the wait is
-# for FOLDER to go.
-uninstall_from() {
-    wine_run "$1/uninstall.exe" /S
-    wait_limit=120 poll "the uninstaller to remove $1" test ! -e "$1"
 }
 
 # Succeeds once the uninstaller shows a question other than $asked, and

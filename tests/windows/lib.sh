@@ -11,6 +11,17 @@ wine_session=$(dirname "${BASH_SOURCE[0]}")/../../scripts/wine-session
 source "$session/env"
 export DISPLAY WINEPREFIX
 
+# Runs "$@" under Wine in the session and waits for it.
+wine_run() { "$wine_session" run "$session" "$@"; }
+
+# The uninstaller at FOLDER, as the list of installed programs runs it: it
+# runs on from a copy of itself once the first one returns, so the wait is
+# for FOLDER to go.
+uninstall_from() {
+    wine_run "$1/uninstall.exe" /S
+    wait_limit=120 poll "the uninstaller to remove $1" test ! -e "$1"
+}
+
 # Prints SIZE "WxH" at the session's scale, as Qt sizes a window there: each
 # side times DPI / 96, rounded.
 scaled_size() {
