@@ -19,7 +19,7 @@ source "$windows_tests/lib.sh" "$1"
 # The value at PATH, keys and list indexes joined by dots, in MANIFEST, as
 # the manager reads it; YAML reads JSON too.
 manifest_value() {
-    python3 -c 'import sys, yaml
+    /usr/bin/python3 -c 'import sys, yaml
 value = yaml.safe_load(open(sys.argv[1], encoding="utf-8"))
 for key in sys.argv[2].split("."):
     value = value[int(key)] if isinstance(value, list) else value[key]
