@@ -50,9 +50,10 @@ setup=$(downloaded "$(manifest_value "$winget_installer" Installers.0.InstallerU
 zip=$(downloaded "$(manifest_value "$scoop" architecture.64bit.url)" \
     "$(manifest_value "$scoop" architecture.64bit.hash)")
 
-# The entry's value NAME, as Windows' list of installed programs reads it.
+# The entry's value NAME, as Windows' list of installed programs reads it;
+# nothing if there is no such entry.
 entry_value() {
-    wine_run reg query "$entry_key" /v "$1" 2>/dev/null | tr -d '\r' |
+    { wine_run reg query "$entry_key" /v "$1" 2>/dev/null || true; } | tr -d '\r' |
         awk -v name="$1" '$1 == name { sub(/^ *[^ ]+ +REG_[A-Z_]+ +/, ""); print }'
 }
 
