@@ -56,9 +56,14 @@ add_custom_command(OUTPUT ${MURMURINE_PORTABLE_ZIP}
 # The winget package's id, as its community repository names packages:
 # publisher, then package.
 set(MURMURINE_WINGET_ID ${PROJECT_NAME}.${PROJECT_NAME})
+# Scoop names an app, and its manifest, in lower case.
+string(TOLOWER ${PROJECT_NAME} moniker)
+# In the order the script writes them: winget's version, installer and
+# default locale manifests, then Scoop's.
 set(manifest_names ${MURMURINE_WINGET_ID}.yaml ${MURMURINE_WINGET_ID}.installer.yaml
-    ${MURMURINE_WINGET_ID}.locale.en-US.yaml murmurine.json)
+    ${MURMURINE_WINGET_ID}.locale.en-US.yaml ${moniker}.json)
 list(TRANSFORM manifest_names PREPEND ${MURMURINE_MANIFEST_DIR}/ OUTPUT_VARIABLE MURMURINE_MANIFESTS)
+string(REPLACE ";" "|" manifest_paths "${MURMURINE_MANIFESTS}")
 set(manifest_templates ${CMAKE_CURRENT_LIST_DIR}/manifests)
 add_custom_command(OUTPUT ${MURMURINE_MANIFESTS}
     COMMAND ${CMAKE_COMMAND} -D NAME=${PROJECT_NAME} -D VERSION=${PROJECT_VERSION}
@@ -66,9 +71,11 @@ add_custom_command(OUTPUT ${MURMURINE_MANIFESTS}
             -D VENDOR=${MURMURINE_VENDOR} -D COPYRIGHT=${MURMURINE_COPYRIGHT}
             -D LICENSE_ID=${MURMURINE_LICENSE_ID} -D PRODUCT_CODE=${MURMURINE_APP_ID}
             -D RELEASE_DATE=${MURMURINE_RELEASE_DATE} -D WINGET_ID=${MURMURINE_WINGET_ID}
-            -D PROGRAM=${MURMURINE_PROGRAM} -D DOWNLOAD_URL=${MURMURINE_DOWNLOAD_URL}
+            -D MONIKER=${moniker} -D PROGRAM=${MURMURINE_PROGRAM}
+            -D DOWNLOAD_URL=${MURMURINE_DOWNLOAD_URL}
             -D INSTALLER=${MURMURINE_INSTALLER} -D PORTABLE_ZIP=${MURMURINE_PORTABLE_ZIP}
             -D TEMPLATES=${manifest_templates} -D OUT=${MURMURINE_MANIFEST_DIR}
+            -D MANIFESTS=${manifest_paths}
             -P ${manifest_templates}/write-manifests.cmake
     DEPENDS ${MURMURINE_INSTALLER} ${MURMURINE_PORTABLE_ZIP} ${manifest_templates}/write-manifests.cmake
             ${manifest_templates}/version.yaml.in ${manifest_templates}/installer.yaml.in
