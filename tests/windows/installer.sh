@@ -199,15 +199,7 @@ expect_one_copy_in "$default_folder" "$default_windows"
     fail "the installed version reads '$(entry_values DisplayVersion)', not $program_version"
 [ "$(entry_values QuietUninstallString)" = "\"$default_windows\\uninstall.exe\" /S" ] ||
     fail "the silent uninstall command reads '$(entry_values QuietUninstallString)'"
-app=$default_folder/murmurine.exe
-start_program
-click_on "$main" "$generate_button"
-copy_saying
-read_copy
-saying_number "$pasted" >/dev/null || fail "the installed program copied '$pasted', no saying"
-dismiss_note
-press_key "$main" Escape
-expect_clean_exit
+expect_generates_and_copies "$default_folder/murmurine.exe" "installed program"
 report "the first install"
 
 # A file lost since is back: the second install went into the same folder.

@@ -59,6 +59,20 @@ start_program() {
     expect_client "$main" "$main_back" "$main_client"
 }
 
+# Starts the program at PROGRAM, from then on $app, and fails, naming it
+# WHAT, unless it generates a saying, copies it, and ends cleanly on Esc.
+expect_generates_and_copies() {
+    app=$1
+    start_program
+    click_on "$main" "$generate_button"
+    copy_saying
+    read_copy
+    saying_number "$pasted" >/dev/null || fail "the $2 copied '$pasted', no saying"
+    dismiss_note
+    press_key "$main" Escape
+    expect_clean_exit
+}
+
 # Where each window's client area begins in its X window, "X Y", by id.
 declare -A client_offset=()
 

@@ -60,16 +60,17 @@ entry_value() {
 # Fails unless the entry the manifest names says that VERSION is installed,
 # with the manifest's name and publisher, for the user alone.
 expect_entry_of() {
-    local field expected seen
-    [ "$(entry_value DisplayVersion)" = "$1" ] ||
-        fail "the entry $product_code gives version '$(entry_value DisplayVersion)', not $1"
-    for field in DisplayName Publisher; do
-        expected=$(manifest_value "$winget_installer" "AppsAndFeaturesEntries.0.$field")
-        seen=$(entry_value "$field")
-        [ "$seen" = "$expected" ] || fail "the entry's $field is '$seen', the manifest's '$expected'"
+    local expected seen name
+    seen=$(entry_value DisplayVersion)
+    [ "$seen" = "$1" ] || fail "the entry $product_code gives version '$seen', not $1"
+    name=$(entry_value DisplayName)
+    for expected in "$(manifest_value "$winget_installer" AppsAndFeaturesEntries.0.DisplayName)" \
+        "$(manifest_value "$winget_locale" PackageName)"; do
+        [ "$name" = "$expected" ] || fail "the entry's DisplayName is '$name', the manifest's '$expected'"
     done
-    [ "$(manifest_value "$winget_locale" PackageName)" = "$(entry_value DisplayName)" ] ||
-        fail "the package's name is not the entry's, '$(entry_value DisplayName)'"
+    seen=$(entry_value Publisher)
+    expected=$(manifest_value "$winget_installer" AppsAndFeaturesEntries.0.Publisher)
+    [ "$seen" = "$expected" ] || fail "the entry's Publisher is '$seen', the manifest's '$expected'"
     ! wine_run reg query "HKLM${entry_key#HKCU}" >/dev/null 2>&1 ||
         fail "the install, for the user alone, wrote an entry for every user"
 }
@@ -83,11 +84,12 @@ install_as_winget() {
 
 # Removes the install silently, as winget does, with the entry's command.
 uninstall_as_winget() {
-    local folder
-    folder=$(entry_value InstallLocation | sed -e "s|^C:|$WINEPREFIX/drive_c|" -e 's|\\|/|g')
-    [ "$(entry_value QuietUninstallString)" = "\"$(entry_value InstallLocation)\\uninstall.exe\" /S" ] ||
-        fail "the entry's silent uninstall reads '$(entry_value QuietUninstallString)'"
-    uninstall_from "$folder"
+    local location command
+    location=$(entry_value InstallLocation)
+    command=$(entry_value QuietUninstallString)
+    [ "$command" = "\"$location\\uninstall.exe\" /S" ] ||
+        fail "the entry's silent uninstall reads '$command'"
+    uninstall_from "$(sed -e "s|^C:|$WINEPREFIX/drive_c|" -e 's|\\|/|g' <<<"$location")"
     [ -z "$(entry_value DisplayVersion)" ] || fail "the silent uninstall left the entry $product_code"
 }
 
@@ -115,12 +117,4 @@ bin=$(manifest_value "$scoop" bin)
 unpacked=$(cd "$portable" && LC_ALL=C ls)
 [ "$unpacked" = "$(printf '%s\n' LICENSE.txt "$bin")" ] ||
     fail "the zip holds $(paste -sd ' ' <<<"$unpacked"), not the program and its licence"
-app=$portable/$bin
-start_program
-click_on "$main" "$generate_button"
-copy_saying
-read_copy
-saying_number "$pasted" >/dev/null || fail "the program from the zip copied '$pasted', no saying"
-dismiss_note
-press_key "$main" Escape
-expect_clean_exit
+expect_generates_and_copies "$portable/$bin" "program from the zip"
