@@ -6,8 +6,20 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace murmurine::art {
 namespace {
+
+// The table entries the pixels really point at.
+std::set<int> indexesUsed(const QImage& indexed) {
+    std::set<int> used;
+    for (int y = 0; y < indexed.height(); ++y) {
+        const uchar* row = indexed.constScanLine(y);
+        used.insert(row, row + indexed.width());
+    }
+    return used;
+}
 
 TEST(ToIndexed256, KeepsAFewColoursExactlyAndFillsTheTable) {
     QImage picture(10, 7, QImage::Format_RGB32);
@@ -42,12 +54,17 @@ TEST(ToIndexed256, DithersGradientsInsteadOfBandingThem) {
     const QImage picture = crossedGradients();
     const QImage indexed = toIndexed256(picture);
     EXPECT_LT(testing::meanPatchDrift(picture, indexed, 4), 1.5);
+    EXPECT_GT(indexesUsed(indexed).size(), 200U) << "the gradients need most of the table";
 }
 
-TEST(ToIndexed, KeepsNoMoreColoursThanAllowed) {
+// A table of 16 says nothing if the pixels point past it: a bitmap reader
+// then shows whatever follows the table, or refuses the file.
+TEST(ToIndexed, PixelsUseNoMoreColoursThanAllowed) {
     const QImage indexed = toIndexed(crossedGradients(), 16);
     ASSERT_EQ(indexed.format(), QImage::Format_Indexed8);
-    EXPECT_LE(indexed.colorCount(), 16);
+    const std::set<int> used = indexesUsed(indexed);
+    EXPECT_LE(used.size(), 16U);
+    EXPECT_LT(*used.rbegin(), indexed.colorCount());
 }
 
 // Three opaque colours on a clear background, like the window icon.

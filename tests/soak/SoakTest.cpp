@@ -17,9 +17,9 @@ namespace murmurine::testing {
 namespace {
 
 constexpr int warmUpCycles = 100;
-// Without a leak the peak grew by 12 to 16 kB over 1,000 to 2,000 cycles:
-// four times that keeps clear of such noise. How many cycles a leak takes to
-// outgrow it: tests/soak/CMakeLists.txt.
+// Without a leak, resident memory moves by a few pages (16 kB over 700
+// cycles); four pages more keeps clear of that noise. A QObject leaked each
+// cycle grows it by about 170 kB over the same 700.
 constexpr long growthLimitKilobytes = 64;
 
 // AddressSanitizer keeps freed blocks in quarantine, so the process grows
@@ -43,14 +43,15 @@ int cyclesAsked() {
     return 0;
 }
 
-// Peak resident memory of this process so far, in kB.
-long peakResidentKilobytes() {
+// Resident memory of this process now, in kB. Not the peak: a spike while
+// warming up would hide any growth after it.
+long residentKilobytes() {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly)) {
         return -1;
     }
     for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
-        if (line.startsWith("VmHWM:")) {
+        if (line.startsWith("VmRSS:")) {
             return line.mid(6).trimmed().split(' ').front().toLong();
         }
     }
@@ -110,19 +111,18 @@ TEST_F(Soak, CycleAfterCycleLeavesTheProgramIntact) {
     for (int cycle = 1; cycle <= cycles; ++cycle) {
         ASSERT_NO_FATAL_FAILURE(runCycle()) << "cycle " << cycle;
         if (cycle == warmUp) {
-            afterWarmUp = peakResidentKilobytes();
+            afterWarmUp = residentKilobytes();
         }
     }
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    const long atEnd = peakResidentKilobytes();
+    const long atEnd = residentKilobytes();
     std::cout << cycles << " cycles in " << took.count() << " s: " << cycles / took.count()
               << " a second\n";
-    std::cout << "peak resident memory after " << warmUp << " cycles: " << afterWarmUp
-              << " kB; after " << cycles << ": " << atEnd << " kB; growth " << atEnd - afterWarmUp
-              << " kB\n";
-    RecordProperty("peak_kB_after_warm_up", static_cast<int>(afterWarmUp));
-    RecordProperty("peak_kB_at_end", static_cast<int>(atEnd));
-    ASSERT_GT(afterWarmUp, 0) << "no peak memory figure in /proc/self/status";
+    std::cout << "resident memory after " << warmUp << " cycles: " << afterWarmUp << " kB; after "
+              << cycles << ": " << atEnd << " kB; growth " << atEnd - afterWarmUp << " kB\n";
+    RecordProperty("resident_kB_after_warm_up", static_cast<int>(afterWarmUp));
+    RecordProperty("resident_kB_at_end", static_cast<int>(atEnd));
+    ASSERT_GT(afterWarmUp, 0) << "no resident memory figure in /proc/self/status";
     if (residentMemoryIsMeaningful) {
         EXPECT_LE(atEnd - afterWarmUp, growthLimitKilobytes);
     }
