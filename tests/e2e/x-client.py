@@ -227,7 +227,8 @@ def handled(x, window, seconds, command):
     pinger = Pinger(x, window)
     x.sync()
     start = time.monotonic()
-    if subprocess.run(command, check=False).returncode != 0:
+    # Its output is not the answer.
+    if subprocess.run(command, stdout=sys.stderr, check=False).returncode != 0:
         sys.exit(f"{command[0]} failed")
     for _ in range(2):
         pinger.ping(start + seconds)
