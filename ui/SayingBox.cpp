@@ -1,5 +1,7 @@
 #include "SayingBox.h"
 
+#include "OfferedText.h"
+
 #include <QCursor>
 #include <QDropEvent>
 #include <QMimeData>
@@ -34,34 +36,27 @@ SayingBox::SayingBox(QWidget* parent) : QTextEdit(parent) {
 }
 
 bool SayingBox::canInsertFromMimeData(const QMimeData* source) const {
-    // Asked on every move of a drag and before every paste, so only the
-    // formats are looked at: under X11 the text itself comes from the program
-    // that offers it, all of it, every time it is read. The formats are asked
-    // for once, and a program that never answers costs Qt's timeout once.
-    // Qt reads text from the UTF-8 name first, but Qt 6.4's hasText() asks
-    // only for the plain name, which X11 and another Qt program may not
-    // offer beside it.
-    return source != nullptr &&
-           (source->hasText() || source->hasFormat(QStringLiteral("text/plain;charset=utf-8")));
+    // Asked on every move of a drag and for the context menu's Paste, so
+    // only the formats are looked at: under X11 the text itself comes from
+    // the program that offers it, all of it, every time it is read.
+    return source != nullptr && offersText(*source);
 }
 
 void SayingBox::insertFromMimeData(const QMimeData* source) {
     // An empty clipboard, the usual state after login, still offers Qt an
     // object, one without formats, and Qt 6.4's own insertion crashes on it.
-    // Only text gets past here, and only as plain text.
-    if (!canInsertFromMimeData(source)) {
+    // Only text gets past here, and only as plain text. Qt pastes without
+    // asking canInsertFromMimeData, and the offer is looked at once.
+    const std::optional<QString> text = source != nullptr ? offeredText(*source) : std::nullopt;
+    if (!text || text->isEmpty()) {
         return;
     }
-    const QString text = source->text();
-    if (text.isEmpty()) {
-        return;
-    }
-    if (const qsizetype available = room(selectedLength()); text.size() > available) {
-        emit insertionRefused(text.size(), available);
+    if (const qsizetype available = room(selectedLength()); text->size() > available) {
+        emit insertionRefused(text->size(), available);
         return;
     }
     QMimeData plain;
-    plain.setText(text);
+    plain.setText(*text);
     QTextEdit::insertFromMimeData(&plain);
 }
 
@@ -130,11 +125,12 @@ void SayingBox::dropEvent(QDropEvent* event) {
 
 bool SayingBox::takes(const QDropEvent& event) {
     if (!dragged_) {
-        if (!canInsertFromMimeData(event.mimeData())) {
+        // Once a drag: under X11 every read brings the whole text again.
+        std::optional<QString> text = offeredText(*event.mimeData());
+        if (!text) {
             return false;
         }
-        // Once a drag: under X11 every read brings the whole text again.
-        dragged_ = Dragged{event.mimeData()->text()};
+        dragged_ = Dragged{*std::move(text)};
     }
     dragged_->room = roomForDrop(event);
     return dragged_->taken();

@@ -272,11 +272,16 @@ click_on() {
     xdotool mousemove --window "$1" $((x + w / 2)) $((y + h / 2)) click 1
 }
 
-# Types KEY into WINDOW. Without a window manager nothing else hands out the
-# keyboard focus, so the window is given it first.
-press_key() {
+# Gives WINDOW the keyboard focus, for STEP. Without a window manager nothing
+# else hands it out.
+give_focus() {
     timeout "$wait_limit" xdotool windowfocus --sync "$1" ||
         fail "window $1 did not take the keyboard focus for $2"
+}
+
+# Types KEY into WINDOW, which is given the keyboard focus first.
+press_key() {
+    give_focus "$1" "$2"
     xdotool key "$2"
 }
 

@@ -2,7 +2,9 @@
 # A paste into the saying box takes text only. With nothing on the clipboard
 # and the selection, as right after login, with an owner that offers only an
 # image, and with one that never answers, Ctrl+V, Shift+Insert and the middle
-# button leave the box as it was and the program running. Text from another
+# button leave the box as it was and the program running, and the window
+# answers within one of the toolkit's waits for an owner that never answers
+# (a ping, once the paste is handled), with a margin. Text from another
 # program arrives byte for byte, blanks and all.
 # Usage: paste.sh MURMURINE
 set -euo pipefail
@@ -12,22 +14,36 @@ source "$(dirname "$0")/lib.sh" "$1"
 picture=$work/picture.png
 base64 -d >"$picture" <<<iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAIAAACQd1PeAAAADElEQVR4nGP439AAAASBAgCFVE/wAAAAAElFTkSuQmCC
 
-middle_click_in_box() {
-    local x y w h
-    read -r x y w h <<<"$saying_box"
-    xdotool mousemove --window "$main" $((x + w / 2)) $((y + h / 2)) click 2
+# The longest a paste may leave the window without an answer: one of Qt's
+# 5 s waits for a program that never answers, and a margin for a loaded
+# machine.
+freeze_limit=7
+
+# Sends STEP's input, "$@", and fails unless the window answers within
+# freeze_limit seconds once the input is handled; prints the time it took.
+paste_by() {
+    local step=$1 took
+    shift
+    took=$("$here/x-client.py" handled "$main" "$wait_limit" "$@") ||
+        fail "the program did not answer within $wait_limit s after $step"
+    echo "answered $took s after $step"
+    awk -v took="$took" -v limit="$freeze_limit" 'BEGIN { exit !(took <= limit) }' ||
+        fail "the window answered $took s after $step, later than $freeze_limit s"
 }
 
 # Tries every way to paste into the box, each followed by a check that the
 # program still answers; OFFER says what was on offer.
 paste_every_way() {
-    click_on "$main" "$saying_box"
-    press_key "$main" ctrl+v
-    expect_running_after "Ctrl+V with $1"
-    click_on "$main" "$saying_box"
-    press_key "$main" shift+Insert
-    expect_running_after "Shift+Insert with $1"
-    middle_click_in_box
+    local x y w h key
+    read -r x y w h <<<"$saying_box"
+    for key in ctrl+v shift+Insert; do
+        click_on "$main" "$saying_box"
+        give_focus "$main" "$key"
+        paste_by "$key with $1" xdotool key "$key"
+        expect_running_after "$key with $1"
+    done
+    paste_by "a middle click with $1" \
+        xdotool mousemove --window "$main" $((x + w / 2)) $((y + h / 2)) click 2
     expect_running_after "a middle click with $1"
 }
 
@@ -57,8 +73,8 @@ paste_every_way "only a picture on offer"
 read_box_after "the pastes of a picture"
 [ "$pasted" = "$text" ] || fail "the box held '$text' before the pastes of a picture and '$pasted' after them"
 
-# The program waits for a silent owner only as long as its toolkit allows,
-# well within the wait for its answer.
+# The program waits for a silent owner once a paste, as long as its toolkit
+# allows.
 for selection in CLIPBOARD PRIMARY; do
     start_helper "silent-$selection" "$here/x-client.py" hold "$selection"
     await_line "a silent program to hold $selection" "$work/helper-silent-$selection.log" '^held$' >/dev/null

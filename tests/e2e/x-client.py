@@ -25,6 +25,16 @@ library, python3-xlib, is a Debian package.
                                 came within SECONDS. A program answers from
                                 its event loop, so the time is how long it
                                 left its window without an answer.
+  x-client.py handled WINDOW SECONDS COMMAND...
+                                runs COMMAND, input for WINDOW, then pings
+                                WINDOW twice, the second time once the first
+                                is answered, and prints the seconds from
+                                COMMAND's start to the second answer; fails
+                                if it did not come within SECONDS. Qt
+                                answers a ping the moment it reads it, and
+                                only then hands the input read with it to
+                                its windows: a first answer can come before
+                                the input is handled, the second cannot.
   x-client.py mapped            prints "listening" once it listens, then
                                 "mapped WINDOW" for each window mapped on
                                 the root (top-level windows and the frames
@@ -49,6 +59,7 @@ library, python3-xlib, is a Debian package.
 import os
 import select
 import signal
+import subprocess
 import sys
 import time
 
@@ -176,23 +187,52 @@ def hold(x, selection):
     signal.pause()
 
 
+class Pinger:
+    """Pings a window as a window manager does, and waits for its answers."""
+
+    def __init__(self, x, window):
+        self.x = x
+        self.window = window
+        self.protocols = x.intern_atom("WM_PROTOCOLS")
+        self.pinged = x.intern_atom("_NET_WM_PING")
+        self.sent = 0
+        # The answer goes to the root window, to whoever listens there for one
+        # of the two masks toolkits send it with.
+        x.screen().root.change_attributes(
+            event_mask=X.StructureNotifyMask | X.SubstructureNotifyMask)
+
+    def ping(self, deadline):
+        """Pings the window and waits until it answers; fails at DEADLINE.
+        Each ping carries its own number, which the answer returns."""
+        self.sent += 1
+        self.x.create_resource_object("window", self.window).send_event(event.ClientMessage(
+            window=self.window, client_type=self.protocols,
+            data=(32, [self.pinged, X.CurrentTime, self.window, self.sent, 0])))
+        for told in events(self.x, deadline):
+            if (told.type == X.ClientMessage and told.client_type == self.protocols
+                    and told.data[1][0] == self.pinged and told.data[1][2] == self.window
+                    and told.data[1][3] == self.sent):
+                return
+        sys.exit(f"window {self.window} did not answer a ping in time")
+
+
 def ping(x, window, seconds):
-    protocols = x.intern_atom("WM_PROTOCOLS")
-    pinged = x.intern_atom("_NET_WM_PING")
-    # The answer goes to the root window, to whoever listens there for one of
-    # the two masks toolkits send it with.
-    x.screen().root.change_attributes(
-        event_mask=X.StructureNotifyMask | X.SubstructureNotifyMask)
+    pinger = Pinger(x, window)
     start = time.monotonic()
-    x.create_resource_object("window", window).send_event(event.ClientMessage(
-        window=window, client_type=protocols,
-        data=(32, [pinged, X.CurrentTime, window, 0, 0])))
-    for told in events(x, start + seconds):
-        if (told.type == X.ClientMessage and told.client_type == protocols
-                and told.data[1][0] == pinged and told.data[1][2] == window):
-            print(f"{time.monotonic() - start:.3f}")
-            return
-    sys.exit(f"window {window} did not answer a ping within {seconds} s")
+    pinger.ping(start + seconds)
+    print(f"{time.monotonic() - start:.3f}")
+
+
+def handled(x, window, seconds, command):
+    pinger = Pinger(x, window)
+    x.sync()
+    start = time.monotonic()
+    # Its output is not the answer.
+    if subprocess.run(command, stdout=sys.stderr, check=False).returncode != 0:
+        sys.exit(f"{command[0]} failed")
+    for _ in range(2):
+        pinger.ping(start + seconds)
+    print(f"{time.monotonic() - start:.3f}")
 
 
 def tell_mapped(x):
@@ -321,6 +361,9 @@ def run(x, command, *rest):
         return True
     if command == "ping" and len(rest) == 2:
         ping(x, int(rest[0], 0), float(rest[1]))
+        return True
+    if command == "handled" and len(rest) > 2:
+        handled(x, int(rest[0], 0), float(rest[1]), rest[2:])
         return True
     if not rest:
         return False

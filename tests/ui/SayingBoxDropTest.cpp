@@ -5,6 +5,7 @@
 #include <QCursor>
 #include <QImage>
 #include <QMimeData>
+#include <QUrl>
 
 #include <functional>
 #include <memory>
@@ -22,8 +23,10 @@ constexpr int dropPoint = 13;
 struct Dragged {
     const char* what;
     std::function<std::unique_ptr<QMimeData>(qsizetype room)> make;
-    bool taken;
-    bool warned; // the message says the text is too long
+    QString inserted; // empty: the box takes nothing
+    bool warned;      // the message says the text is too long
+
+    [[nodiscard]] bool taken() const { return !inserted.isEmpty(); }
 };
 
 std::unique_ptr<QMimeData> withText(const QString& text) {
@@ -32,10 +35,18 @@ std::unique_ptr<QMimeData> withText(const QString& text) {
     return data;
 }
 
-// As GTK and many Wayland programs offer text.
-std::unique_ptr<QMimeData> utf8TextOnly(const QString& text) {
+// TEXT in UTF-8 under the one format NAME, as GTK and many Wayland programs
+// offer it.
+std::unique_ptr<QMimeData> namedText(const QString& name, const QString& text) {
     auto data = std::make_unique<QMimeData>();
-    data->setData(QStringLiteral("text/plain;charset=utf-8"), text.toUtf8());
+    data->setData(name, text.toUtf8());
+    return data;
+}
+
+// A file dragged from a file manager.
+std::unique_ptr<QMimeData> fileOnly(const QString& path) {
+    auto data = std::make_unique<QMimeData>();
+    data->setUrls({QUrl::fromLocalFile(path)});
     return data;
 }
 
@@ -107,17 +118,16 @@ protected:
 
 TEST_P(DroppingOnTheBox, TellsTheDraggingProgramWhatItDid) {
     const Answers answers = drop();
-    const Qt::DropAction done = dragged().taken ? action() : Qt::IgnoreAction;
-    EXPECT_EQ(answers.move.accepted, dragged().taken);
+    const Qt::DropAction done = dragged().taken() ? action() : Qt::IgnoreAction;
+    EXPECT_EQ(answers.move.accepted, dragged().taken());
     EXPECT_EQ(answers.move.action, done);
-    EXPECT_EQ(answers.drop.accepted, dragged().taken);
+    EXPECT_EQ(answers.drop.accepted, dragged().taken());
     EXPECT_EQ(answers.drop.action, done);
 }
 
 TEST_P(DroppingOnTheBox, InsertsAtTheDropPointOrKeepsTheBoxAsItWas) {
     drop();
-    const QString expected =
-        dragged().taken ? before.left(dropPoint) + shortText + before.mid(dropPoint) : before;
+    const QString expected = before.left(dropPoint) + dragged().inserted + before.mid(dropPoint);
     EXPECT_EQ(Mbox().toPlainText(), expected);
     EXPECT_EQ(messages.warned.size(), dragged().warned ? 1 : 0);
 }
@@ -127,12 +137,26 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Combine(
         ::testing::Values(Qt::CopyAction, Qt::MoveAction),
         ::testing::Values(
-            Dragged{"ShortText", [](qsizetype) { return withText(shortText); }, true, false},
-            Dragged{"Utf8TextOnly", [](qsizetype) { return utf8TextOnly(shortText); }, true, false},
+            Dragged{"ShortText", [](qsizetype) { return withText(shortText); }, shortText, false},
+            Dragged{"Utf8TextOnly",
+                    [](qsizetype) {
+                        return namedText(QStringLiteral("text/plain;charset=utf-8"), shortText);
+                    },
+                    shortText, false},
+            Dragged{"Utf8InCapitalsOnly",
+                    [](qsizetype) {
+                        return namedText(QStringLiteral("text/plain;charset=UTF-8"), shortText);
+                    },
+                    shortText, false},
+            Dragged{"FileOnly",
+                    [](qsizetype) { return fileOnly(QStringLiteral("/home/ana/für dich.txt")); },
+                    QStringLiteral("file:///home/ana/für dich.txt"), false},
             Dragged{"OneCharacterTooLong",
-                    [](qsizetype room) { return withText(QString(room + 1, u'x')); }, false, true},
-            Dragged{"NoText", [](qsizetype) { return imageOnly(); }, false, false},
-            Dragged{"EmptyText", [](qsizetype) { return withText({}); }, false, false})),
+                    [](qsizetype room) { return withText(QString(room + 1, u'x')); },
+                    {},
+                    true},
+            Dragged{"NoText", [](qsizetype) { return imageOnly(); }, {}, false},
+            Dragged{"EmptyText", [](qsizetype) { return withText({}); }, {}, false})),
     [](const auto& info) {
         const char* action =
             std::get<Qt::DropAction>(info.param) == Qt::CopyAction ? "Copied" : "Moved";

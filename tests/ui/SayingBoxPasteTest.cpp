@@ -10,8 +10,10 @@
 #include <QTextDocument>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <tuple>
+#include <utility>
 
 namespace murmurine::testing {
 namespace {
@@ -135,23 +137,133 @@ TEST_F(PastedWindow, APastedTextIsCopiedBackExactly) {
     EXPECT_EQ(QGuiApplication::clipboard()->text(), text);
 }
 
-// Text offered by another program that counts how often the box fetches it:
-// under X11 every fetch transfers all of it again.
-class CountedOffer final : public QMimeData {
+// How often the box asked an offer for its formats and for their data.
+struct Asks {
+    int looks = 0;   // formats() and hasFormat()
+    int fetches = 0; // retrieveData()
+};
+
+// What another program offers, as a platform hands it to Qt: the offer
+// answers formats(), hasFormat() and retrieveData() itself, as Qt's X11 and
+// Wayland offers do, and counts how often each is asked. Under X11 each can
+// be a round trip to the program that offers, and each waits up to 5 s for
+// one that never answers; every fetch transfers all of a text again.
+class ForeignOffer final : public QMimeData {
 public:
-    CountedOffer(const QString& text, int& fetches) : fetches_(fetches) { setText(text); }
+    using Formats = QList<std::pair<QString, QVariant>>;
+
+    ForeignOffer(Formats held, Asks& asks) : held_(std::move(held)), asks_(asks) {}
+
+    [[nodiscard]] QStringList formats() const override {
+        ++asks_.looks;
+        return names();
+    }
+    [[nodiscard]] bool hasFormat(const QString& name) const override {
+        ++asks_.looks;
+        return names().contains(name);
+    }
 
 protected:
-    QVariant retrieveData(const QString& format, QMetaType type) const override {
-        if (hasFormat(format)) {
-            ++fetches_;
+    QVariant retrieveData(const QString& name, QMetaType /*type*/) const override {
+        ++asks_.fetches;
+        for (const auto& [format, data] : held_) {
+            if (format == name) {
+                return data;
+            }
         }
-        return QMimeData::retrieveData(format, type);
+        return {};
     }
 
 private:
-    int& fetches_;
+    [[nodiscard]] QStringList names() const {
+        QStringList names;
+        for (const auto& format : held_) {
+            names += format.first;
+        }
+        return names;
+    }
+
+    Formats held_;
+    Asks& asks_;
 };
+
+const QString words = QStringLiteral(" für dich ♥");
+
+// An offer on the clipboard, by the names of its formats, and what a paste
+// of it adds to the box.
+struct NamedOffer {
+    const char* what;
+    ForeignOffer::Formats formats;
+    QString pasted;
+};
+
+void PrintTo(const NamedOffer& offer, std::ostream* out) {
+    *out << offer.what;
+}
+
+class PastedOffer : public MainWindowFixture, public ::testing::WithParamInterface<NamedOffer> {
+protected:
+    void TearDown() override { QGuiApplication::clipboard()->clear(); }
+
+    void paste() {
+        generate(7);
+        Mbox().setFocus();
+        QTest::keyClick(&Mbox(), Qt::Key_End, Qt::ControlModifier);
+        QGuiApplication::clipboard()->setMimeData(new ForeignOffer(GetParam().formats, asks));
+        // Only the paste's asks count: Windows lists the formats of what is
+        // put on its clipboard.
+        asks = {};
+        QTest::keyClick(&Mbox(), Qt::Key_V, Qt::ControlModifier);
+    }
+
+    Asks asks;
+};
+
+TEST_P(PastedOffer, AddsItsTextAtTheCursor) {
+    paste();
+    EXPECT_EQ(Mbox().toPlainText().toStdString(),
+              (QString::fromStdU16String(fullText(7)) + GetParam().pasted).toStdString());
+}
+
+// A program that never answers costs one wait, and a text crosses once.
+TEST_P(PastedOffer, IsLookedAtOnceAndFetchedOnceAtMost) {
+    paste();
+    EXPECT_EQ(asks.looks, 1);
+    EXPECT_EQ(asks.fetches, GetParam().pasted.isEmpty() ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, PastedOffer,
+    ::testing::Values(
+        NamedOffer{"Utf8CharsetInCapitals", {{"text/plain;charset=UTF-8", words.toUtf8()}}, words},
+        NamedOffer{"Utf8Charset", {{"text/plain;charset=utf-8", words.toUtf8()}}, words},
+        NamedOffer{"PlainText", {{"text/plain", words.toUtf8()}}, words},
+        // Qt's X11 plugin names UTF8_STRING, STRING and TEXT text/plain and
+        // hands their text over decoded; xclip offers TARGETS beside it.
+        NamedOffer{"Utf8StringUnderX11", {{"TARGETS", {}}, {"text/plain", words}}, words},
+        NamedOffer{"Latin1Charset",
+                   {{"text/plain;charset=ISO-8859-1", QByteArray(" f\xfcr dich")}},
+                   QStringLiteral(" für dich")},
+        NamedOffer{"QuotedCharsetAfterAnotherParameter",
+                   {{"Text/Plain; format=flowed; Charset=\"utf-8\"", words.toUtf8()}},
+                   words},
+        NamedOffer{"UnknownCharset", {{"text/plain;charset=x-unheard-of", words.toUtf8()}}, {}},
+        // A copied file: its URL, one a line, as Qt's own editors paste it.
+        NamedOffer{"UrlListOnly",
+                   {{"text/uri-list",
+                     QByteArray("file:///home/ana/Love%20letters/f%C3%BCr%20dich.txt\r\n")}},
+                   QStringLiteral("file:///home/ana/Love letters/für dich.txt")},
+        NamedOffer{"TwoUrls",
+                   {{"text/uri-list", QByteArray("file:///home/ana/a.txt\r\nfile:///b.txt\r\n")}},
+                   QStringLiteral("file:///home/ana/a.txt\nfile:///b.txt\n")},
+        NamedOffer{"TextBesideUrls",
+                   {{"text/uri-list", QByteArray("file:///home/ana/a.txt\r\n")},
+                    {"text/plain", QByteArray("/home/ana/a.txt")}},
+                   QStringLiteral("/home/ana/a.txt")},
+        NamedOffer{"HtmlOnly", {{"text/html", QByteArray("<b>words</b>")}}, {}},
+        NamedOffer{"ImageOnly", {{"image/png", QByteArray("\x89PNG\r\n\x1a\n")}}, {}},
+        NamedOffer{"NoFormats", {}, {}}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 // Words without a line break: cheap to lay out, so the tests stay quick.
 QString textOfLength(qsizetype length) {
@@ -177,10 +289,11 @@ protected:
         Mbox().setFocus();
         QTest::keyClick(&Mbox(), Qt::Key_End, Qt::ControlModifier);
         if (std::get<Way>(GetParam()) == Way::Paste) {
-            QGuiApplication::clipboard()->setMimeData(new CountedOffer(text, fetches));
+            QGuiApplication::clipboard()->setMimeData(new ForeignOffer(offered(text), asks));
+            asks = {}; // only the paste's asks count
             QTest::keyClick(&Mbox(), Qt::Key_V, Qt::ControlModifier);
         } else {
-            CountedOffer dragged(text, fetches);
+            ForeignOffer dragged(offered(text), asks);
             dragOnto(dragged);
         }
         // The message is shown once the paste or the drop is over.
@@ -203,7 +316,9 @@ protected:
         QApplication::sendEvent(&viewport, &drop);
     }
 
-    int fetches = 0;
+    static ForeignOffer::Formats offered(const QString& text) { return {{"text/plain", text}}; }
+
+    Asks asks;
 };
 
 TEST_P(OfferingALongText, IsInsertedWholeOrRefusedWithAMessage) {
@@ -219,7 +334,7 @@ TEST_P(OfferingALongText, IsInsertedWholeOrRefusedWithAMessage) {
         EXPECT_EQ(Mbox().toPlainText(), before);
         EXPECT_EQ(messages.warned.size(), 1);
     }
-    EXPECT_EQ(fetches, 1);
+    EXPECT_EQ(asks.fetches, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
