@@ -12,7 +12,23 @@ namespace murmurine {
 class CommandButton final : public QPushButton {
     Q_OBJECT
 public:
+    // Who stamps the key events the button gets with their time, which tells
+    // a held key's repeats from new presses.
+    enum class KeyTimes {
+        // The X server, as each key moves: it repeats a held key as a release
+        // and a press at one time.
+        Server,
+        // Qt as it handles each event (its Windows plugin), or the program
+        // that sent it: a release and a new press handled together, after a
+        // long click, share one time.
+        Handling,
+    };
+
+    // The key times are those of the platform the program runs on.
     CommandButton(const QString& caption, QWidget* parent);
+
+    [[nodiscard]] KeyTimes keyTimes() const { return keyTimes_; }
+    void setKeyTimes(KeyTimes times) { keyTimes_ = times; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -27,6 +43,7 @@ private:
 
     [[nodiscard]] bool repeats(const QKeyEvent& press) const;
 
+    KeyTimes keyTimes_;
     std::optional<Release> lastRelease_;
 };
 

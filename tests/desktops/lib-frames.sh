@@ -40,6 +40,18 @@ framed() { frame_extents "$1" >/dev/null && reparented "$1"; }
 
 wait_framed() { await_x "the window manager to frame window $1" "$1" framed "$1"; }
 
+# Prints the id of the frame around WINDOW: its ancestor that is a child of
+# the root window.
+frame_of() {
+    local window=$1 tree
+    tree=$(xwininfo -id "$window" -tree)
+    until grep -q 'Parent window id: .*(the root window)' <<<"$tree"; do
+        window=$(awk '/Parent window id:/ { print $4 }' <<<"$tree")
+        tree=$(xwininfo -id "$window" -tree)
+    done
+    echo $((window))
+}
+
 # Prints the rectangle "x y w h" of WINDOW's frame on the screen: its client
 # area grown by the frame extents. xwininfo gives the client area's place on
 # the screen; xdotool adds the client's offset in its frame once more.

@@ -38,7 +38,8 @@ library, python3-xlib, is a Debian package.
   x-client.py mapped            prints "listening" once it listens, then
                                 "mapped WINDOW" for each window mapped on
                                 the root (top-level windows and the frames
-                                around them), until killed
+                                around them) and "unmapped WINDOW" for each
+                                one unmapped, until killed
   x-client.py keys              prints "listening" once it listens, then
                                 "pressed" for each key press the X server
                                 makes, its own repeats of a held key too,
@@ -242,6 +243,8 @@ def tell_mapped(x):
     for told in events(x):
         if told.type == X.MapNotify:
             print("mapped", told.window.id, flush=True)
+        elif told.type == X.UnmapNotify:
+            print("unmapped", told.window.id, flush=True)
 
 
 def tell_keys(x):

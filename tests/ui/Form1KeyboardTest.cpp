@@ -1,4 +1,5 @@
 #include "AboutProgram.h"
+#include "CommandButton.h"
 #include "MainWindowFixture.h"
 
 #include <QSignalSpy>
@@ -64,6 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
         return QKeySequence(info.param.toInt()).toString().remove(u'+').toStdString();
     });
 
+using KeyTimes = CommandButton::KeyTimes;
+
 // How a platform tells of a key held down.
 enum class Repeat {
     // Windows: more presses, each flagged as a repeat.
@@ -79,6 +82,8 @@ enum class Repeat {
 struct Held {
     const char* what;
     Repeat repeat;
+    // Who times the events where the platform repeats keys so.
+    KeyTimes times;
 };
 
 struct Key {
@@ -86,6 +91,11 @@ struct Key {
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
 };
+
+// The keys that click a focused button.
+const auto clickingKeys = ::testing::Values(Key{"Return", Qt::Key_Return, Qt::NoModifier},
+                                            Key{"KeypadEnter", Qt::Key_Enter, Qt::KeypadModifier},
+                                            Key{"Space", Qt::Key_Space, Qt::NoModifier});
 
 void send(QWidget& widget, QEvent::Type type, const Key& key, bool repeat, quint64 time) {
     QKeyEvent event(type, key.key, key.modifiers, QString(), repeat);
@@ -110,29 +120,31 @@ quint64 hold(QWidget& widget, const Key& key, Repeat repeat, quint64 time) {
     return time;
 }
 
-class HoldingAKeyOnAButton
-    : public MainWindowFixture,
-      public ::testing::WithParamInterface<std::tuple<const char*, Key, Held>> {
+// Keys on a button of the main window or About's Ok, with the key times of
+// the platform the test row stands for.
+template <typename Param>
+class KeysOnAButton : public MainWindowFixture, public ::testing::WithParamInterface<Param> {
 protected:
-    // The button named by the row, focused: About's Ok is on a window of its own.
-    QPushButton& focused() {
-        const char* name = std::get<const char*>(GetParam());
-        if (std::string_view(name) != "Ok") {
-            button(name).setFocus();
-            return button(name);
+    // The button NAME, focused: About's Ok is on a window of its own.
+    QPushButton& focused(const char* name, KeyTimes times) {
+        QPushButton* target = &button(name);
+        if (std::string_view(name) == "Ok") {
+            QTest::mouseClick(&button("about"), Qt::LeftButton);
+            target = window.aboutWindow()->findChild<QPushButton*>("Command1");
         }
-        QTest::mouseClick(&button("about"), Qt::LeftButton);
-        auto& ok = *window.aboutWindow()->findChild<QPushButton*>("Command1");
-        ok.setFocus();
-        return ok;
+        target->setFocus();
+        dynamic_cast<CommandButton&>(*target).setKeyTimes(times);
+        return *target;
     }
     void TearDown() override { delete window.aboutWindow(); }
 };
 
+using HoldingAKeyOnAButton = KeysOnAButton<std::tuple<const char*, Key, Held>>;
+
 TEST_P(HoldingAKeyOnAButton, ClicksItOnce) {
     const auto& [name, key, held] = GetParam();
     generate(4);
-    QPushButton& target = focused();
+    QPushButton& target = focused(name, held.times);
     QSignalSpy clicks(&target, &QPushButton::clicked);
     hold(target, key, held.repeat, 1000);
     EXPECT_EQ(clicks.count(), 1);
@@ -141,7 +153,7 @@ TEST_P(HoldingAKeyOnAButton, ClicksItOnce) {
 TEST_P(HoldingAKeyOnAButton, ClicksAgainWhenPressedAgain) {
     const auto& [name, key, held] = GetParam();
     generate(4);
-    QPushButton& target = focused();
+    QPushButton& target = focused(name, held.times);
     QSignalSpy clicks(&target, &QPushButton::clicked);
     const quint64 released = hold(target, key, held.repeat, 1000);
     hold(target, key, held.repeat, released + 100);
@@ -150,16 +162,47 @@ TEST_P(HoldingAKeyOnAButton, ClicksAgainWhenPressedAgain) {
 
 INSTANTIATE_TEST_SUITE_P(
     Buttons, HoldingAKeyOnAButton,
-    ::testing::Combine(::testing::Values("Command1", "Go", "Copyit", "about", "Ok"),
-                       ::testing::Values(Key{"Return", Qt::Key_Return, Qt::NoModifier},
-                                         Key{"KeypadEnter", Qt::Key_Enter, Qt::KeypadModifier},
-                                         Key{"Space", Qt::Key_Space, Qt::NoModifier}),
-                       ::testing::Values(Held{"FlaggedPresses", Repeat::FlaggedPresses},
-                                         Held{"FlaggedPairs", Repeat::FlaggedPairs},
-                                         Held{"UnflaggedPairs", Repeat::UnflaggedPairs})),
+    ::testing::Combine(
+        ::testing::Values("Command1", "Go", "Copyit", "about", "Ok"), clickingKeys,
+        ::testing::Values(Held{"FlaggedPresses", Repeat::FlaggedPresses, KeyTimes::Handling},
+                          Held{"FlaggedPairs", Repeat::FlaggedPairs, KeyTimes::Server},
+                          Held{"UnflaggedPairs", Repeat::UnflaggedPairs, KeyTimes::Server})),
     [](const auto& info) {
         return std::string(std::get<0>(info.param)) + std::get<Key>(info.param).what +
                std::get<Held>(info.param).what;
+    });
+
+// A key let go and pressed again while a long click (Generate's flicker)
+// runs. Qt's Windows plugin times both as it handles them, in one
+// millisecond: a second press all the same. An X server gives one time to a
+// release and a press only when it repeats a held key.
+struct Stamping {
+    const char* what;
+    KeyTimes times;
+    int clicks;
+};
+
+using PressingAgainAtTheReleaseTime = KeysOnAButton<std::tuple<Key, Stamping>>;
+
+TEST_P(PressingAgainAtTheReleaseTime, ClicksAsThePlatformMeansIt) {
+    const auto& [key, stamping] = GetParam();
+    generate(4);
+    QPushButton& target = focused("Command1", stamping.times);
+    QSignalSpy clicks(&target, &QPushButton::clicked);
+    send(target, QEvent::KeyPress, key, false, 1000);
+    send(target, QEvent::KeyRelease, key, false, 1250);
+    send(target, QEvent::KeyPress, key, false, 1250);
+    send(target, QEvent::KeyRelease, key, false, 1300);
+    EXPECT_EQ(clicks.count(), stamping.clicks);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Generate, PressingAgainAtTheReleaseTime,
+    ::testing::Combine(clickingKeys,
+                       ::testing::Values(Stamping{"TimedAsHandled", KeyTimes::Handling, 2},
+                                         Stamping{"TimedByXServer", KeyTimes::Server, 1})),
+    [](const auto& info) {
+        return std::string(std::get<Key>(info.param).what) + std::get<Stamping>(info.param).what;
     });
 
 using KeyboardWindow = MainWindowFixture;

@@ -55,6 +55,19 @@ start_under_wine() {
 # to show its client area at its size.
 start_program() {
     start_under_wine "$app"
+    await_main_window
+}
+
+# As start_program, with Wine's log of the program's calls to the Windows
+# functions FUNCTIONS ("dll.Function;...") in $work/relay.log.
+start_program_relaying() {
+    wine_run reg add 'HKCU\Software\Wine\Debug' /v RelayInclude /d "$1" /f >/dev/null 2>&1
+    WINEDEBUG=+relay "$wine_session" run "$session" "$app" >>"$work/app.log" 2>"$work/relay.log" &
+    app_pid=$!
+    await_main_window
+}
+
+await_main_window() {
     main=$(shown_window "$main_title")
     expect_client "$main" "$main_back" "$main_client"
 }
