@@ -22,17 +22,22 @@ set(MURMURINE_NOTICES_NAME THIRD-PARTY-NOTICES.txt)
 set(MURMURINE_NOTICES ${release_inputs}/${MURMURINE_NOTICES_NAME})
 set(MURMURINE_COMPONENTS ${PROJECT_BINARY_DIR}/components.json)
 set(MURMURINE_SOURCE_ARCHIVE ${PROJECT_NAME}-${PROJECT_VERSION}-source.tar.gz)
-file(GLOB qt_source_files RELATIVE ${MURMURINE_QT_SOURCE_PACKAGE}
-    ${MURMURINE_QT_SOURCE_PACKAGE}/*.dsc ${MURMURINE_QT_SOURCE_PACKAGE}/*.tar.*)
-list(SORT qt_source_files)
+# Qt's Debian source package: the .dsc and the files it names.
+file(GLOB qt_dsc ${MURMURINE_QT_SOURCE_PACKAGE}/*.dsc)
+file(STRINGS ${qt_dsc} qt_source_files REGEX "^ [0-9a-f]+ [0-9]+ [^ ]+$")
+list(TRANSFORM qt_source_files REPLACE "^ [0-9a-f]+ [0-9]+ " "")
+list(REMOVE_DUPLICATES qt_source_files)
+get_filename_component(qt_dsc ${qt_dsc} NAME)
+list(PREPEND qt_source_files ${qt_dsc})
 get_filename_component(qt_source_package_folder ${MURMURINE_QT_SOURCE_PACKAGE} NAME)
 get_filename_component(qt_source_tree_folder ${MURMURINE_QT_SOURCE_TREE} NAME)
 # For scripts/release-sources, which ships the program's source and Qt's
-# beside the program, and the release's check of them: the program's source
-# archive, the folder of Qt's Debian source package and the tree unpacked
-# from it.
-file(WRITE ${PROJECT_BINARY_DIR}/release-sources.txt
-    "${MURMURINE_SOURCE_ARCHIVE}\n${MURMURINE_QT_SOURCE_PACKAGE}\n${MURMURINE_QT_SOURCE_TREE}\n")
+# beside the program, the bill of materials and the release's check of them,
+# a line each: the program's source archive, the folder of Qt's Debian source
+# package, the tree unpacked from it, and the package's files.
+string(REPLACE ";" "\n" qt_source_lines "${qt_source_files}")
+file(WRITE ${PROJECT_BINARY_DIR}/release-sources.txt "${MURMURINE_SOURCE_ARCHIVE}\n"
+    "${MURMURINE_QT_SOURCE_PACKAGE}\n${MURMURINE_QT_SOURCE_TREE}\n${qt_source_lines}\n")
 
 set(notices_tool ${PROJECT_SOURCE_DIR}/tools/notices)
 file(GLOB notices_tool_files ${notices_tool}/*.py ${notices_tool}/*.json)

@@ -10,7 +10,10 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 dscs=("$artefacts"/*.dsc)
-[ ${#dscs[@]} -eq 1 ] && [ -f "${dscs[0]}" ] || { echo "FAIL: not one .dsc in $artefacts" >&2; exit 1; }
+if [ ${#dscs[@]} -ne 1 ] || [ ! -f "${dscs[0]}" ]; then
+    echo "FAIL: not one .dsc in $artefacts" >&2
+    exit 1
+fi
 mkdir "$work/only-the-release"
 cp "${dscs[0]}" "$work/only-the-release/"
 sed -n '/^Files:/,/^[^ ]/s/^ [0-9a-f]\{32\} [0-9]* //p' "${dscs[0]}" | while read -r name; do

@@ -45,10 +45,13 @@ class QtTree:
         return objects
 
     def object_for_installed(self, relative):
-        """The build tree's object that Qt installed as lib/objects-<config>/
+        """The build tree's object that Qt installed as .../objects-<config>/
         TARGET/REST (RELATIVE to the install prefix)."""
         parts = Path(relative).parts
-        suffix = f"CMakeFiles/{parts[2]}.dir/{Path(*parts[3:]).as_posix()}"
+        at = next((i for i, part in enumerate(parts) if part.startswith("objects-")), None)
+        if at is None or len(parts) < at + 3:
+            raise LookupError(f"{relative} is not an object Qt installs as objects-<config>/...")
+        suffix = f"CMakeFiles/{parts[at + 1]}.dir/{Path(*parts[at + 2:]).as_posix()}"
         matches = [target for target in self._deps if target.endswith(suffix)]
         if len(matches) != 1:
             raise LookupError(f"no single object of Qt's build tree for {relative}: {matches}")
