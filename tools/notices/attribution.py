@@ -42,9 +42,6 @@ def load(source_root, corrections_file=HERE / "corrections.json"):
             entry["covers"] = fix.get("covers") or _covered(folder, entry)
             entry["folder"] = folder.as_posix()
             entries[entry["Id"]] = entry
-    unknown = set(corrections) - set(entries)
-    if unknown:
-        raise ValueError(f"corrections for entries the source does not have: {sorted(unknown)}")
     return entries
 
 
