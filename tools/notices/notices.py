@@ -39,7 +39,7 @@ def qt_notice(qt, args):
 
     {source_archive}
 
-{wrap("To link the program again with Qt changed, on Debian 12 (as root, or with sudo):")}
+{wrap(f"To link the program again with Qt changed, on Debian 12 with Debian's qt6-base-dev {qt['source_package'].split()[1]} installed (its tools, moc, rcc and uic, build Qt for Windows and must be of the same version), as root or with sudo:")}
 
     tar -xzf {source_archive} && cd {source_archive.removesuffix('.tar.gz')}
     mkdir -p {kept}
