@@ -33,15 +33,16 @@ ARCHIVES = {
 }
 MEMBERS = {
     ("libQt6BundledPcre2.a", "pcre2_jit_compile.c.obj"): "pcre2-sljit",
-    ("libQt6Core.a", "qunicodetables.cpp.obj"): "unicode-character-database",
+    ("libQt6Core.a", "qchar.cpp.obj"): "unicode-character-database",
     ("libQt6Core.a", "qlocale.cpp.obj"): "unicode-cldr",
     ("libQt6Core.a", "qhash.cpp.obj"): "siphash",
     ("libQt6Core.a", "qeasingcurve.cpp.obj"): "easing",
     ("libQt6Core.a", "qcborstreamreader.cpp.obj"): "tinycbor",
     ("libQt6Core.a", "qcborstreamwriter.cpp.obj"): "tinycbor",
     ("libQt6Core.a", "qcryptographichash.cpp.obj"): "md4 md5 sha1 rfc6234 sha3_endian sha3_keccak blake2",
-    ("libQt6Core.a", "bignum.cc.obj"): "doubleconversion",
-    ("libQt6Core.a", "double-conversion.cc.obj"): "doubleconversion",
+    **{("libQt6Core.a", f"{name}.cc.obj"): "doubleconversion"
+       for name in ("bignum", "bignum-dtoa", "cached-powers", "double-to-string", "fast-dtoa",
+                    "fixed-dtoa", "string-to-double", "strtod")},
     ("libQt6Gui.a", "qgrayraster.c.obj"): "grayraster",
     ("libQt6Gui.a", "qimagescale.cpp.obj"): "smooth-scaling-algorithm",
     ("libQt6Gui.a", "qregion.cpp.obj"): "xserverhelper",
