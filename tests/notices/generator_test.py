@@ -3,8 +3,9 @@
 tree built here with ninja and gcc: what a link map says was pulled in,
 traced through the build's recorded dependencies to attribution files. A
 bundled library in an archive the link took lists; one built but not linked
-does not; code of Qt's own that includes a third party's file lists that
-party; an object of unknown origin fails the run.
+does not, nor does one whose header alone Qt's code includes; code of Qt's
+own that includes a third party's table lists that party; an object of
+unknown origin fails the run.
 
 Usage: generator_test.py TOOLS_NOTICES_DIR"""
 
@@ -19,7 +20,10 @@ from pathlib import Path
 TOOLS = Path(sys.argv.pop(1)).resolve() if len(sys.argv) > 1 else None
 
 SOURCES = {
-    "src/corelib/global/qglobal.cpp": "int qt_global() { return 1; }\n",
+    # A third party's header declares its code: it lists nothing by itself.
+    "src/corelib/global/qglobal.cpp":
+        '#include "../../3rdparty/zlib/zlib.h"\nint qt_global() { return inflate_it(); }\n',
+    "src/3rdparty/zlib/zlib.h": "int inflate_it(void);\n",
     "src/corelib/text/qunicodetables_p.h": "static const int table[] = {1, 2};\n",
     "src/corelib/text/qchar.cpp": '#include "qunicodetables_p.h"\nint qt_char() { return table[0]; }\n',
     "src/corelib/text/qt_attribution.json": json.dumps(
@@ -101,7 +105,8 @@ class Generator(unittest.TestCase):
 
     def test_lists_what_the_map_pulled_in_and_nothing_else(self):
         cases = [
-            ("Qt's own code alone", [("libQt6Core.a", "qglobal.cpp.obj")], ["qtbase"]),
+            ("Qt's own code, with a bundled library's header",
+             [("libQt6Core.a", "qglobal.cpp.obj")], ["qtbase"]),
             ("Qt's code that includes a third party's table",
              [("libQt6Core.a", "qchar.cpp.obj")], ["qtbase", "unicode"]),
             ("a bundled library's archive", [("libQt6Core.a", "qglobal.cpp.obj"),

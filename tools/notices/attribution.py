@@ -45,11 +45,20 @@ def load(source_root, corrections_file=HERE / "corrections.json"):
     return entries
 
 
+HEADERS = (".h", ".hh", ".hpp", ".hxx")
+
+
 def owners(relative_path, entries):
-    """The Ids of the entries that describe the source file RELATIVE_PATH."""
+    """The Ids of the entries whose code is in the source file RELATIVE_PATH.
+    A header counts only for an entry that names it: the headers in a third
+    party's folder declare its code, which an object compiled with them need
+    not contain (libpng's include zlib's; HarfBuzz finds PCRE2's config.h);
+    a header an entry names holds its data (Unicode's and CLDR's tables)."""
+    header = relative_path.endswith(HEADERS)
     return {
         key for key, entry in entries.items()
-        if any(relative_path == covered or relative_path.startswith(covered + "/")
+        if any(relative_path == covered
+               or (not header and relative_path.startswith(covered + "/"))
                for covered in entry["covers"])
     }
 

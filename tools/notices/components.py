@@ -47,16 +47,17 @@ def qt_objects(inputs, prefix, tree):
 
 
 def qt_components(objects, tree, source, entries):
-    """The Ids of the attribution entries whose files the OBJECTS were compiled
-    from, and whether any object is Qt's own code."""
-    found, own = set(), False
+    """For each attribution entry whose files the OBJECTS were compiled from,
+    those objects; and whether any object is Qt's own code."""
+    found, own = {}, False
     for target in sorted(objects):
         owners_of_object = set()
         for path in tree.sources(target):
             path = os.path.normpath(path)
             if _inside(path, source):
                 owners_of_object |= attribution.owners(os.path.relpath(path, source), entries)
-        found |= owners_of_object
+        for key in owners_of_object:
+            found.setdefault(key, []).append(target)
         own = own or not owners_of_object or not target.startswith("src/3rdparty/")
     return found, own
 
@@ -93,7 +94,7 @@ def qt_component(source):
     }
 
 
-def bundled_component(source, entry):
+def bundled_component(source, entry, objects):
     text = attribution.licence_text(source, entry)
     return {
         "id": entry["Id"], "name": entry["Name"], "version": entry.get("Version", ""),
@@ -103,6 +104,7 @@ def bundled_component(source, entry):
         "homepage": entry.get("Homepage", ""), "supplier": "Organization: Debian",
         "originator": "", "purls": [], "download": entry.get("DownloadLocation", ""),
         "part_of": "qtbase", "qt_path": entry["folder"],
+        "linked_through": objects,
     }
 
 
@@ -162,7 +164,7 @@ def components(map_file, link_dir, prefix, build, source):
         found, own = qt_components(qt_objects(qt_inputs, prefix, tree), tree, source, entries)
         if own:
             result.append(qt_component(source))
-        result += sorted((bundled_component(source, entries[key]) for key in found),
+        result += sorted((bundled_component(source, entries[key], found[key]) for key in found),
                          key=lambda c: c["name"].lower())
     result += [runtime_component(entry, packages)
                for entry, packages in (by_runtime[e["id"]] for e in table if e["id"] in by_runtime)]
