@@ -78,7 +78,7 @@ def notice_problems(components, notices):
             if line.strip() and line.strip() not in notices:
                 problems.append(f"{name}: the copyright line {line.strip()!r} is not in the notices")
         for text in component["licence_texts"]:
-            if text["text"].rstrip() not in notices:
+            if text["text"].replace("\r\n", "\n").rstrip() not in notices:
                 problems.append(f"{name}: its licence text ({text['title']}) is not in the notices")
     for required in ("GNU LESSER GENERAL PUBLIC LICENSE", "GNU GENERAL PUBLIC LICENSE",
                      "Qt is used under the GNU LGPL version 3"):

@@ -114,7 +114,8 @@ def main():
     args = parser.parse_args()
     components = json.loads(args.components.read_text(encoding="utf-8"))
     # Windows' own editor shows a file without carriage returns as one line.
-    args.out.write_bytes(notices(components, args).replace("\n", "\r\n").encode("utf-8"))
+    text = notices(components, args).replace("\r\n", "\n").replace("\n", "\r\n")
+    args.out.write_bytes(text.encode("utf-8"))
 
 
 if __name__ == "__main__":
