@@ -20,7 +20,12 @@ sed -n '/^Files:/,/^[^ ]/s/^ [0-9a-f]\{32\} [0-9]* //p' "${dscs[0]}" | while rea
     cp "$artefacts/$name" "$work/only-the-release/" \
         || { echo "FAIL: the release lacks $name, which $(basename "${dscs[0]}") names" >&2; exit 1; }
 done
-dpkg-source -x "$work/only-the-release/$(basename "${dscs[0]}")" "$work/qtbase" >/dev/null
+if ! dpkg-source -x "$work/only-the-release/$(basename "${dscs[0]}")" "$work/qtbase" \
+        >"$work/unpacking" 2>&1; then
+    cat "$work/unpacking" >&2
+    echo "FAIL: Qt's source in the release does not unpack" >&2
+    exit 1
+fi
 # The build's tree carries a marker of its own unpacking, .complete.
 if ! diff -r --no-dereference -x .complete "$work/qtbase" "$built_from" >"$work/diff"; then
     echo "FAIL: Qt's source from the release differs from the tree the program was built from:" >&2

@@ -33,7 +33,7 @@ ARCHIVES = {
 }
 MEMBERS = {
     ("libQt6BundledPcre2.a", "pcre2_jit_compile.c.obj"): "pcre2-sljit",
-    ("libQt6Core.a", "qchar.cpp.obj"): "unicode-character-database",
+    ("libQt6Core.a", "qstring.cpp.obj"): "unicode-character-database",
     ("libQt6Core.a", "qlocale.cpp.obj"): "unicode-cldr",
     ("libQt6Core.a", "qhash.cpp.obj"): "siphash",
     ("libQt6Core.a", "qeasingcurve.cpp.obj"): "easing",

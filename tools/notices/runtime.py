@@ -2,6 +2,7 @@
 their files come from and the table in runtime.json."""
 
 import fnmatch
+import functools
 import json
 import os
 import subprocess
@@ -15,6 +16,7 @@ def _dpkg(*arguments):
                           text=True).stdout
 
 
+@functools.cache
 def owner(path):
     """The Debian package that installed PATH, or None."""
     result = subprocess.run(["dpkg-query", "-S", os.path.realpath(path)],
@@ -41,7 +43,7 @@ def table():
 
 def component_of(path, entries):
     """The runtime entry that the file PATH belongs to, and its package."""
-    package = owner(path)
+    package = owner(os.path.realpath(path))
     if package is None:
         return None, None
     name = os.path.basename(path)
