@@ -2,8 +2,9 @@
 # its link really put into it: the link map, traced through Qt's build tree to
 # the sources compiled and matched against Qt's attribution files, and the
 # toolchain's runtime pieces (tools/notices). Sets MURMURINE_NOTICES (the
-# file, in the release's inputs), MURMURINE_NOTICES_NAME (its name as it
-# ships), MURMURINE_COMPONENTS (the list of components, for the SBOM),
+# file, in the release's inputs), MURMURINE_NOTICES_WRITTEN (the same, as
+# written: what the installer and the zip depend on, as the copy keeps one
+# time through rebuilds), MURMURINE_NOTICES_NAME (its name as it ships), MURMURINE_COMPONENTS (the list of components, for the SBOM),
 # MURMURINE_LINK_MAP (the program's link map) and MURMURINE_LICENCE_PAGE (the
 # installer's licence page, which names the notices).
 
@@ -20,6 +21,7 @@ target_link_options(murmurine PRIVATE LINKER:-Map=${MURMURINE_LINK_MAP})
 
 set(MURMURINE_NOTICES_NAME THIRD-PARTY-NOTICES.txt)
 set(MURMURINE_NOTICES ${release_inputs}/${MURMURINE_NOTICES_NAME})
+set(MURMURINE_NOTICES_WRITTEN ${PROJECT_BINARY_DIR}/${MURMURINE_NOTICES_NAME})
 set(MURMURINE_COMPONENTS ${PROJECT_BINARY_DIR}/components.json)
 set(MURMURINE_SOURCE_ARCHIVE ${PROJECT_NAME}-${PROJECT_VERSION}-source.tar.gz)
 # Qt's Debian source package: the .dsc and the files it names.
@@ -48,13 +50,14 @@ add_custom_command(OUTPUT ${MURMURINE_COMPONENTS}
     DEPENDS murmurine ${notices_tool_files}
     COMMENT "Listing the components linked into murmurine.exe"
     VERBATIM)
-add_custom_command(OUTPUT ${MURMURINE_NOTICES}
+add_custom_command(OUTPUT ${MURMURINE_NOTICES_WRITTEN} ${MURMURINE_NOTICES}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${release_inputs}
     COMMAND ${notices_tool}/notices.py ${MURMURINE_COMPONENTS}
-            ${MURMURINE_NOTICES} --program ${PROJECT_NAME} --version ${PROJECT_VERSION}
+            ${MURMURINE_NOTICES_WRITTEN} --program ${PROJECT_NAME} --version ${PROJECT_VERSION}
             --licence-file ${MURMURINE_LICENSE_NAME} --source-archive ${MURMURINE_SOURCE_ARCHIVE}
             --qt-source-package-folder ${qt_source_package_folder}
             --qt-source-tree-folder ${qt_source_tree_folder} --qt-source-files ${qt_source_files}
+    COMMAND ${CMAKE_COMMAND} -E copy ${MURMURINE_NOTICES_WRITTEN} ${MURMURINE_NOTICES}
     COMMAND ${MURMURINE_CHMOD} 0644 ${MURMURINE_NOTICES}
     COMMAND ${MURMURINE_TOUCH} -d @${MURMURINE_SOURCE_DATE_EPOCH} ${MURMURINE_NOTICES}
     DEPENDS ${MURMURINE_COMPONENTS} ${notices_tool_files}
