@@ -99,8 +99,8 @@ def bundled_component(source, entry, objects):
     return {
         "id": entry["Id"], "name": entry["Name"], "version": entry.get("Version", ""),
         "copyright": entry.get("Copyright", ""), "licence": entry.get("LicenseId", ""),
-        "licence_texts": [{"title": f"{entry['Name']}: {Path(entry['LicenseFile']).name}", "text": text}]
-        if text else [],
+        "licence_texts": [{"title": f"{entry['Name']}: {Path(entry['LicenseFile']).name}",
+                           "text": text}] if text else [],
         "homepage": entry.get("Homepage", ""), "supplier": "Organization: Debian",
         "originator": "", "purls": [], "download": entry.get("DownloadLocation", ""),
         "part_of": "qtbase", "qt_path": entry["folder"],

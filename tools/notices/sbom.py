@@ -85,16 +85,14 @@ def document(identity, commit, artefacts, components, program, qt_source_files,
     relationships = [relationship("SPDXRef-DOCUMENT", "DESCRIBES", program_id)]
     relationships += [relationship(program_id, "CONTAINS", entry["SPDXID"]) for entry in files
                       if entry["fileName"][2:] not in qt_source_files]
-    exe = by_name.get(program)
-    for name, file_id in by_name.items():
-        if exe and name != program and name.endswith((".zip", "-setup.exe")):
-            relationships.append(relationship(file_id, "CONTAINS", exe))
-    if exe and source_archive in by_name:
-        relationships.append(relationship(exe, "GENERATED_FROM", by_name[source_archive]))
+    if source_archive in by_name:
+        relationships.append(relationship(program_id, "GENERATED_FROM", by_name[source_archive]))
+    # The Windows program ships inside the installer and the zip alone.
+    inside = f"{program}, inside the installer and the portable zip"
     for component in components:
         component_id = spdx_id("Package", component["id"])
-        if exe:
-            relationships.append(relationship(exe, "STATIC_LINK", component_id))
+        relationships.append(dict(relationship(program_id, "STATIC_LINK", component_id),
+                                  comment=inside))
         if component.get("part_of"):
             relationships.append(relationship(spdx_id("Package", component["part_of"]),
                                               "CONTAINS", component_id))
