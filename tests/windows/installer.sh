@@ -132,7 +132,7 @@ report() {
 one_copy_in() {
     local folder=$1 windows_folder=$2 other name
     capture
-    for name in murmurine.exe LICENSE.txt uninstall.exe; do
+    for name in murmurine.exe LICENSE.txt THIRD-PARTY-NOTICES.txt uninstall.exe; do
         [ -f "$folder/$name" ] || { problem="no $name in $folder" && return 1; }
     done
     for other in "$default_folder" "$chosen_folder" "$drive_c/Elsewhere"; do

@@ -115,6 +115,6 @@ mkdir -p "$portable"
 unzip -q "$zip" -d "$portable"
 bin=$(manifest_value "$scoop" bin)
 unpacked=$(cd "$portable" && LC_ALL=C ls)
-[ "$unpacked" = "$(printf '%s\n' LICENSE.txt "$bin")" ] ||
-    fail "the zip holds $(paste -sd ' ' <<<"$unpacked"), not the program and its licence"
+[ "$unpacked" = "$(printf '%s\n' LICENSE.txt THIRD-PARTY-NOTICES.txt "$bin")" ] ||
+    fail "the zip holds $(paste -sd ' ' <<<"$unpacked"), not the program, its licence and notices"
 expect_generates_and_copies "$portable/$bin" "program from the zip"
