@@ -1,0 +1,84 @@
+# Authenticode signatures of the Windows files: murmurine.exe before the
+# installer and the zip take it, the uninstaller as makensis packs it into
+# the installer, and the installer itself, each signed by
+# scripts/sign-authenticode, which also writes each signature on its own
+# into ${MURMURINE_SIGNATURE_DIR}. Who signs is decided when the build is
+# configured, from its environment:
+# - the release maker's key, named as sign-authenticode describes:
+#   MURMURINE_SIGN_PKCS12 with MURMURINE_SIGN_PASSWORD_FILE, or
+#   MURMURINE_SIGN_PKCS11_URI with MURMURINE_SIGN_PIN_FILE,
+#   MURMURINE_SIGN_CERTS and MURMURINE_SIGN_PKCS11_MODULE;
+# - else the published signatures in the folder MURMURINE_ATTACH_SIGNATURES,
+#   attached to give a release's signed bytes again;
+# - else, with MURMURINE_TEST_SIGNING, throwaway keys made in the build tree,
+#   so that the tests check a signed release;
+# - else nobody: nothing here then changes what the build makes.
+# Only the names of files reach the build tree, never what they hold.
+option(MURMURINE_TEST_SIGNING "Sign the Windows files with throwaway keys made in the build tree" OFF)
+
+set(MURMURINE_SIGNATURE_DIR ${PROJECT_BINARY_DIR}/signatures)
+set(signing_settings ${CMAKE_CURRENT_BINARY_DIR}/signing.settings)
+set(MURMURINE_NSIS_SIGNING ${CMAKE_CURRENT_BINARY_DIR}/signing.nsh)
+set(signing_variables MURMURINE_SIGN_PKCS12 MURMURINE_SIGN_PASSWORD_FILE MURMURINE_SIGN_PKCS11_URI
+    MURMURINE_SIGN_PIN_FILE MURMURINE_SIGN_CERTS MURMURINE_SIGN_PKCS11_MODULE)
+
+set(signing_given "")
+foreach(variable IN LISTS signing_variables)
+    if(DEFINED ENV{${variable}})
+        string(APPEND signing_given "${variable}=$ENV{${variable}}\n")
+    endif()
+endforeach()
+if(signing_given STREQUAL "" AND DEFINED ENV{MURMURINE_ATTACH_SIGNATURES})
+    file(REAL_PATH $ENV{MURMURINE_ATTACH_SIGNATURES} published)
+    set(signing_given "MURMURINE_ATTACH_SIGNATURES=${published}\n")
+endif()
+if(signing_given STREQUAL "" AND MURMURINE_TEST_SIGNING)
+    set(MURMURINE_TEST_KEYS ${PROJECT_BINARY_DIR}/test-keys)
+    if(NOT EXISTS ${MURMURINE_TEST_KEYS}/pkcs12.env)
+        execute_process(COMMAND ${PROJECT_SOURCE_DIR}/tests/signing/make-keys.sh ${MURMURINE_TEST_KEYS}
+            COMMAND_ERROR_IS_FATAL ANY)
+    endif()
+    set(signing_given "MURMURINE_SIGN_PKCS12=${MURMURINE_TEST_KEYS}/signer.p12
+MURMURINE_SIGN_PASSWORD_FILE=${MURMURINE_TEST_KEYS}/signer.password\n")
+endif()
+
+# Signs the program copied to PROGRAM, and makes the installer INSTALLER
+# again when the signing changes; does nothing in a build that signs nothing.
+function(murmurine_sign program installer)
+    if(NOT MURMURINE_SIGNING)
+        return()
+    endif()
+    add_custom_command(OUTPUT ${program} APPEND
+        COMMAND ${sign_command} murmurine.exe ${program}
+        DEPENDS ${signing_settings} ${PROJECT_SOURCE_DIR}/scripts/sign-authenticode)
+    add_custom_command(OUTPUT ${installer} APPEND
+        DEPENDS ${signing_settings} ${MURMURINE_NSIS_SIGNING} ${PROJECT_SOURCE_DIR}/scripts/sign-authenticode)
+endfunction()
+
+if(signing_given STREQUAL "")
+    set(MURMURINE_SIGNING OFF)
+    file(REMOVE_RECURSE ${MURMURINE_SIGNATURE_DIR})
+    file(CONFIGURE OUTPUT ${MURMURINE_NSIS_SIGNING} CONTENT "; This build signs nothing.\n")
+    return()
+endif()
+set(MURMURINE_SIGNING ON)
+string(REGEX REPLACE "=[^\n]*\n" " " named "${signing_given}")
+message(STATUS "Signing the Windows files with what these name: ${named}")
+file(CONFIGURE OUTPUT ${signing_settings} CONTENT
+    "SOURCE_DATE_EPOCH=${MURMURINE_SOURCE_DATE_EPOCH}
+MURMURINE_SIGNATURE_DIR=${MURMURINE_SIGNATURE_DIR}
+${signing_given}")
+
+set(sign_command ${PROJECT_SOURCE_DIR}/scripts/sign-authenticode ${signing_settings})
+# makensis runs the signing of what it makes. Another version's installer,
+# made from the same script by a test, is left unsigned: its signatures are
+# not this release's.
+file(CONFIGURE OUTPUT ${MURMURINE_NSIS_SIGNING} CONTENT [[
+; The uninstaller is signed before it goes into the installer, then the
+; installer itself; a failing signature stops makensis.
+!if "${SetupFile}" == "@MURMURINE_INSTALLER@"
+    !uninstfinalize '"@PROJECT_SOURCE_DIR@/scripts/sign-authenticode" "@signing_settings@" uninstall.exe "%1"' = 0
+    !finalize '"@PROJECT_SOURCE_DIR@/scripts/sign-authenticode" "@signing_settings@" setup.exe "%1"' = 0
+!endif
+]] @ONLY)
+
