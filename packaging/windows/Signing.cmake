@@ -1,8 +1,9 @@
-# Authenticode signatures of the Windows files: murmurine.exe before the
-# installer and the zip take it, the uninstaller as makensis packs it into
-# the installer, and the installer itself, each signed by
-# scripts/sign-authenticode, which also writes each signature on its own
-# into ${MURMURINE_SIGNATURE_DIR}. Who signs is decided when the build is
+# Authenticode signatures of the Windows files, included by Windows.cmake
+# once the command that copies the program to ${MURMURINE_EXE} is set:
+# murmurine.exe before the installer and the zip take it, the uninstaller as
+# makensis packs it into the installer, and the installer itself, each
+# signed by scripts/sign-authenticode, which also writes each signature on
+# its own into ${MURMURINE_SIGNATURE_DIR}. Who signs is decided when the build is
 # configured, from its environment:
 # - the release maker's key, named as sign-authenticode describes:
 #   MURMURINE_SIGN_PKCS12 with MURMURINE_SIGN_PASSWORD_FILE, or
@@ -42,26 +43,16 @@ if(signing_given STREQUAL "" AND MURMURINE_TEST_SIGNING)
 MURMURINE_SIGN_PASSWORD_FILE=${MURMURINE_TEST_KEYS}/signer.password\n")
 endif()
 
-# Signs the program copied to PROGRAM, and makes the installer INSTALLER
-# again when the signing changes; does nothing in a build that signs nothing.
-function(murmurine_sign program installer)
-    if(NOT MURMURINE_SIGNING)
-        return()
-    endif()
-    add_custom_command(OUTPUT ${program} APPEND
-        COMMAND ${sign_command} murmurine.exe ${program}
-        DEPENDS ${signing_settings} ${PROJECT_SOURCE_DIR}/scripts/sign-authenticode)
-    add_custom_command(OUTPUT ${installer} APPEND
-        DEPENDS ${signing_settings} ${MURMURINE_NSIS_SIGNING} ${PROJECT_SOURCE_DIR}/scripts/sign-authenticode)
-endfunction()
-
+set(MURMURINE_SIGNATURE_DIR ${MURMURINE_SIGNATURE_DIR} PARENT_SCOPE)
+set(MURMURINE_TEST_KEYS ${MURMURINE_TEST_KEYS} PARENT_SCOPE)
 if(signing_given STREQUAL "")
-    set(MURMURINE_SIGNING OFF)
+    set(MURMURINE_SIGNING OFF PARENT_SCOPE)
     file(REMOVE_RECURSE ${MURMURINE_SIGNATURE_DIR})
     file(CONFIGURE OUTPUT ${MURMURINE_NSIS_SIGNING} CONTENT "; This build signs nothing.\n")
     return()
 endif()
-set(MURMURINE_SIGNING ON)
+set(MURMURINE_SIGNING ON PARENT_SCOPE)
+set(MURMURINE_SIGNED_PROGRAM ${MURMURINE_EXE} PARENT_SCOPE)
 string(REGEX REPLACE "=[^\n]*\n" " " named "${signing_given}")
 message(STATUS "Signing the Windows files with what these name: ${named}")
 file(CONFIGURE OUTPUT ${signing_settings} CONTENT
@@ -69,7 +60,11 @@ file(CONFIGURE OUTPUT ${signing_settings} CONTENT
 MURMURINE_SIGNATURE_DIR=${MURMURINE_SIGNATURE_DIR}
 ${signing_given}")
 
-set(sign_command ${PROJECT_SOURCE_DIR}/scripts/sign-authenticode ${signing_settings})
+# The program is signed as it is copied for the installer and the zip; the
+# installer, made from it, is made again whenever it is signed anew.
+add_custom_command(OUTPUT ${MURMURINE_EXE} APPEND
+    COMMAND ${PROJECT_SOURCE_DIR}/scripts/sign-authenticode ${signing_settings} murmurine.exe ${MURMURINE_EXE}
+    DEPENDS ${signing_settings} ${PROJECT_SOURCE_DIR}/scripts/sign-authenticode)
 # makensis runs the signing of what it makes. Another version's installer,
 # made from the same script by a test, is left unsigned: its signatures are
 # not this release's.

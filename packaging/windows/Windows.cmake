@@ -13,7 +13,6 @@ set(MURMURINE_DOWNLOAD_URL "${PROJECT_HOMEPAGE_URL}/releases/download/v${PROJECT
 set(MURMURINE_INSTALLER ${PROJECT_BINARY_DIR}/${PROJECT_NAME}-${PROJECT_VERSION}-setup.exe)
 set(MURMURINE_PORTABLE_ZIP ${PROJECT_BINARY_DIR}/${PROJECT_NAME}-${PROJECT_VERSION}-portable.zip)
 set(MURMURINE_MANIFEST_DIR ${PROJECT_BINARY_DIR}/manifests)
-include(${CMAKE_CURRENT_LIST_DIR}/Signing.cmake)
 
 # The files both ship, under the names they ship with. makensis and zip store
 # each file's time, and zip its mode: the copies carry the build's time and
@@ -34,6 +33,7 @@ add_custom_command(OUTPUT ${MURMURINE_EXE} ${MURMURINE_LICENSE}
     DEPENDS murmurine ${PROJECT_SOURCE_DIR}/LICENSE
     VERBATIM)
 
+include(${CMAKE_CURRENT_LIST_DIR}/Signing.cmake)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/installer.nsi.in installer.nsi.configured @ONLY)
 file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/installer.nsi
     INPUT ${CMAKE_CURRENT_BINARY_DIR}/installer.nsi.configured)
@@ -42,7 +42,6 @@ add_custom_command(OUTPUT ${MURMURINE_INSTALLER}
     DEPENDS ${MURMURINE_EXE} ${MURMURINE_LICENSE} ${CMAKE_CURRENT_BINARY_DIR}/installer.nsi
     COMMENT "Making the installer"
     VERBATIM)
-murmurine_sign(${MURMURINE_EXE} ${MURMURINE_INSTALLER})
 
 # -X leaves out the owner and the extra times, and zip writes local times:
 # UTC, whatever the machine's zone.
@@ -91,6 +90,3 @@ set(MURMURINE_INSTALLER_SCRIPT ${CMAKE_CURRENT_BINARY_DIR}/installer.nsi PARENT_
 set(MURMURINE_PORTABLE_ZIP ${MURMURINE_PORTABLE_ZIP} PARENT_SCOPE)
 set(MURMURINE_MANIFESTS ${MURMURINE_MANIFESTS} PARENT_SCOPE)
 set(MURMURINE_MANIFEST_DIR ${MURMURINE_MANIFEST_DIR} PARENT_SCOPE)
-set(MURMURINE_SIGNING ${MURMURINE_SIGNING} PARENT_SCOPE)
-set(MURMURINE_SIGNATURE_DIR ${MURMURINE_SIGNATURE_DIR} PARENT_SCOPE)
-set(MURMURINE_TEST_KEYS ${MURMURINE_TEST_KEYS} PARENT_SCOPE)
