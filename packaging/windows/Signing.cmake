@@ -1,9 +1,9 @@
 # Authenticode signatures of the Windows files, included by Windows.cmake
 # once the command that copies the program to ${MURMURINE_EXE} is set:
 # murmurine.exe before the installer and the zip take it, the uninstaller as
-# makensis packs it into the installer, and the installer itself, each
-# signed by scripts/sign-authenticode, which also writes each signature on
-# its own into ${MURMURINE_SIGNATURE_DIR}. Who signs is decided when the build is
+# makensis packs it into the installer, and the installer itself. Each is
+# signed by scripts/sign-authenticode, which also writes its signature on its
+# own into ${MURMURINE_SIGNATURE_DIR}. Who signs is decided when the build is
 # configured, from its environment:
 # - the release maker's key, named as sign-authenticode describes:
 #   MURMURINE_SIGN_PKCS12 with MURMURINE_SIGN_PASSWORD_FILE, or
@@ -14,7 +14,7 @@
 # - else, with MURMURINE_TEST_SIGNING, throwaway keys made in the build tree,
 #   so that the tests check a signed release;
 # - else nobody: nothing here then changes what the build makes.
-# Only the names of files reach the build tree, never what they hold.
+# Only where the keys are reaches the build tree, never a password or PIN.
 option(MURMURINE_TEST_SIGNING "Sign the Windows files with throwaway keys made in the build tree" OFF)
 
 set(MURMURINE_SIGNATURE_DIR ${PROJECT_BINARY_DIR}/signatures)
