@@ -60,8 +60,7 @@ file(CONFIGURE OUTPUT ${signing_settings} CONTENT
 MURMURINE_SIGNATURE_DIR=${MURMURINE_SIGNATURE_DIR}
 ${signing_given}")
 
-# The program is signed as it is copied for the installer and the zip; the
-# installer, made from it, is made again whenever it is signed anew.
+# The program is signed as it is copied for the installer and the zip.
 add_custom_command(OUTPUT ${MURMURINE_EXE} APPEND
     COMMAND ${PROJECT_SOURCE_DIR}/scripts/sign-authenticode ${signing_settings} murmurine.exe ${MURMURINE_EXE}
     DEPENDS ${signing_settings} ${PROJECT_SOURCE_DIR}/scripts/sign-authenticode)
