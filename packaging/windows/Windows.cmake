@@ -24,8 +24,13 @@ set(MURMURINE_LICENSE_NAME LICENSE.txt)
 set(MURMURINE_LICENSE ${release_inputs}/${MURMURINE_LICENSE_NAME})
 find_program(MURMURINE_TOUCH touch REQUIRED)
 find_program(MURMURINE_CHMOD chmod REQUIRED)
-add_custom_command(OUTPUT ${MURMURINE_EXE} ${MURMURINE_LICENSE}
+# The copies' times are the build's, older than what is made from them: a
+# stamp of when they were made tells Ninja to make the installer and the zip
+# again.
+set(release_inputs_made ${release_inputs}/made)
+add_custom_command(OUTPUT ${MURMURINE_EXE} ${MURMURINE_LICENSE} ${release_inputs_made}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${release_inputs}
+    COMMAND ${CMAKE_COMMAND} -E touch ${release_inputs_made}
     COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:murmurine> ${MURMURINE_EXE}
     COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/LICENSE ${MURMURINE_LICENSE}
     COMMAND ${MURMURINE_CHMOD} 0644 ${MURMURINE_EXE} ${MURMURINE_LICENSE}
@@ -39,7 +44,7 @@ file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/installer.nsi
     INPUT ${CMAKE_CURRENT_BINARY_DIR}/installer.nsi.configured)
 add_custom_command(OUTPUT ${MURMURINE_INSTALLER}
     COMMAND ${MURMURINE_MAKENSIS} -V2 -WX ${CMAKE_CURRENT_BINARY_DIR}/installer.nsi
-    DEPENDS ${MURMURINE_EXE} ${MURMURINE_LICENSE} ${CMAKE_CURRENT_BINARY_DIR}/installer.nsi
+    DEPENDS ${MURMURINE_EXE} ${MURMURINE_LICENSE} ${release_inputs_made} ${CMAKE_CURRENT_BINARY_DIR}/installer.nsi
             ${MURMURINE_NSIS_SIGNING}
     COMMENT "Making the installer"
     VERBATIM)
@@ -50,7 +55,7 @@ add_custom_command(OUTPUT ${MURMURINE_PORTABLE_ZIP}
     COMMAND ${CMAKE_COMMAND} -E rm -f ${MURMURINE_PORTABLE_ZIP}
     COMMAND ${CMAKE_COMMAND} -E env TZ=UTC
             ${MURMURINE_ZIP} -X -q -9 ${MURMURINE_PORTABLE_ZIP} ${MURMURINE_PROGRAM} ${MURMURINE_LICENSE_NAME}
-    DEPENDS ${MURMURINE_EXE} ${MURMURINE_LICENSE}
+    DEPENDS ${MURMURINE_EXE} ${MURMURINE_LICENSE} ${release_inputs_made}
     WORKING_DIRECTORY ${release_inputs}
     COMMENT "Making the portable zip"
     VERBATIM)
