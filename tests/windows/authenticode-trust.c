@@ -12,12 +12,10 @@
 
 #include <softpub.h>
 #include <stdio.h>
-#include <stdlib.h>
 #include <wincrypt.h>
 #include <wintrust.h>
 
-static const char *trust_name(LONG status, char *buffer, size_t size)
-{
+static const char* trust_name(LONG status, char* buffer, size_t size) {
     switch (status) {
     case ERROR_SUCCESS:
         return "signed";
@@ -31,8 +29,7 @@ static const char *trust_name(LONG status, char *buffer, size_t size)
     }
 }
 
-static const char *chain_name(DWORD status, char *buffer, size_t size)
-{
+static const char* chain_name(DWORD status, char* buffer, size_t size) {
     switch (status) {
     case ERROR_SUCCESS:
         return "trusted";
@@ -46,9 +43,8 @@ static const char *chain_name(DWORD status, char *buffer, size_t size)
 
 /* Adds the DER certificate in the file at PATH to the current user's Root
  * store. */
-static int trust_root(const wchar_t *path)
-{
-    FILE *file = _wfopen(path, L"rb");
+static int trust_root(const wchar_t* path) {
+    FILE* file = _wfopen(path, L"rb");
     if (!file) {
         fwprintf(stderr, L"cannot open %ls\n", path);
         return 0;
@@ -56,37 +52,37 @@ static int trust_root(const wchar_t *path)
     BYTE der[16384];
     size_t length = fread(der, 1, sizeof der, file);
     fclose(file);
-    HCERTSTORE root = CertOpenStore(CERT_STORE_PROV_SYSTEM_W, 0, 0, CERT_SYSTEM_STORE_CURRENT_USER,
-                                    L"Root");
-    BOOL added = root && CertAddEncodedCertificateToStore(root, X509_ASN_ENCODING, der, (DWORD)length,
-                                                          CERT_STORE_ADD_REPLACE_EXISTING, NULL);
+    HCERTSTORE root =
+        CertOpenStore(CERT_STORE_PROV_SYSTEM_W, 0, 0, CERT_SYSTEM_STORE_CURRENT_USER, L"Root");
+    BOOL added =
+        root && CertAddEncodedCertificateToStore(root, X509_ASN_ENCODING, der, (DWORD)length,
+                                                 CERT_STORE_ADD_REPLACE_EXISTING, NULL);
     if (root)
         CertCloseStore(root, 0);
     if (!added)
-        fprintf(stderr, "cannot add the root certificate: 0x%08lx\n", (unsigned long)GetLastError());
+        fprintf(stderr, "cannot add the root certificate: 0x%08lx\n",
+                (unsigned long)GetLastError());
     return added;
 }
 
 /* The Authenticode policy's verdict on the chain WinVerifyTrust built for
  * the first signer, from its state. */
-static DWORD chain_status(HANDLE state)
-{
-    CRYPT_PROVIDER_DATA *data = WTHelperProvDataFromStateData(state);
-    CRYPT_PROVIDER_SGNR *signer = data ? WTHelperGetProvSignerFromChain(data, 0, FALSE, 0) : NULL;
+static DWORD chain_status(HANDLE state) {
+    CRYPT_PROVIDER_DATA* data = WTHelperProvDataFromStateData(state);
+    CRYPT_PROVIDER_SGNR* signer = data ? WTHelperGetProvSignerFromChain(data, 0, FALSE, 0) : NULL;
     if (!signer || !signer->pChainContext)
         return ERROR_NOT_FOUND;
     AUTHENTICODE_EXTRA_CERT_CHAIN_POLICY_PARA extra = {.cbSize = sizeof extra};
     CERT_CHAIN_POLICY_PARA policy = {.cbSize = sizeof policy};
     policy.pvExtraPolicyPara = &extra;
     CERT_CHAIN_POLICY_STATUS status = {.cbSize = sizeof status};
-    if (!CertVerifyCertificateChainPolicy(CERT_CHAIN_POLICY_AUTHENTICODE, signer->pChainContext, &policy,
-                                          &status))
+    if (!CertVerifyCertificateChainPolicy(CERT_CHAIN_POLICY_AUTHENTICODE, signer->pChainContext,
+                                          &policy, &status))
         return GetLastError();
     return status.dwError;
 }
 
-int wmain(int argc, wchar_t **argv)
-{
+int wmain(int argc, wchar_t** argv) {
     if (argc < 2 || argc > 3) {
         fprintf(stderr, "usage: authenticode-trust FILE [ROOT.der]\n");
         return 2;
@@ -108,7 +104,7 @@ int wmain(int argc, wchar_t **argv)
     char trust_buffer[16];
     char chain_buffer[16];
     DWORD chain_verdict = chain_status(data.hWVTStateData);
-    const char *chain = chain_verdict == ERROR_NOT_FOUND
+    const char* chain = chain_verdict == ERROR_NOT_FOUND
                             ? "none"
                             : chain_name(chain_verdict, chain_buffer, sizeof chain_buffer);
     printf("trust=%s chain=%s\n", trust_name(trust, trust_buffer, sizeof trust_buffer), chain);
