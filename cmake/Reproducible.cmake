@@ -36,6 +36,8 @@ endif()
 if(NOT MURMURINE_SOURCE_DATE_EPOCH MATCHES "^[0-9]+$")
     message(FATAL_ERROR "SOURCE_DATE_EPOCH must be seconds since 1970, not '${MURMURINE_SOURCE_DATE_EPOCH}'")
 endif()
+# For the steps of a release after the build: the signature of its sums.
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/source-date-epoch CONTENT "${MURMURINE_SOURCE_DATE_EPOCH}\n")
 
 if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
     # No folder of this build in __FILE__ or in the debugging information. The

@@ -24,8 +24,13 @@ set(MURMURINE_LICENSE_NAME LICENSE.txt)
 set(MURMURINE_LICENSE ${release_inputs}/${MURMURINE_LICENSE_NAME})
 find_program(MURMURINE_TOUCH touch REQUIRED)
 find_program(MURMURINE_CHMOD chmod REQUIRED)
-add_custom_command(OUTPUT ${MURMURINE_EXE} ${MURMURINE_LICENSE}
+# The copies' times are the build's, older than what is made from them: a
+# stamp of when they were made tells Ninja to make the installer and the zip
+# again.
+set(release_inputs_made ${release_inputs}/made)
+add_custom_command(OUTPUT ${MURMURINE_EXE} ${MURMURINE_LICENSE} ${release_inputs_made}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${release_inputs}
+    COMMAND ${CMAKE_COMMAND} -E touch ${release_inputs_made}
     COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:murmurine> ${MURMURINE_EXE}
     COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/LICENSE ${MURMURINE_LICENSE}
     COMMAND ${MURMURINE_CHMOD} 0644 ${MURMURINE_EXE} ${MURMURINE_LICENSE}
@@ -33,14 +38,15 @@ add_custom_command(OUTPUT ${MURMURINE_EXE} ${MURMURINE_LICENSE}
     DEPENDS murmurine ${PROJECT_SOURCE_DIR}/LICENSE
     VERBATIM)
 include(${CMAKE_CURRENT_LIST_DIR}/Notices.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/Signing.cmake)
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/installer.nsi.in installer.nsi.configured @ONLY)
 file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/installer.nsi
     INPUT ${CMAKE_CURRENT_BINARY_DIR}/installer.nsi.configured)
 add_custom_command(OUTPUT ${MURMURINE_INSTALLER}
     COMMAND ${MURMURINE_MAKENSIS} -V2 -WX ${CMAKE_CURRENT_BINARY_DIR}/installer.nsi
-    DEPENDS ${MURMURINE_EXE} ${MURMURINE_LICENSE} ${MURMURINE_NOTICES_WRITTEN} ${MURMURINE_LICENCE_PAGE}
-            ${CMAKE_CURRENT_BINARY_DIR}/installer.nsi
+    DEPENDS ${MURMURINE_EXE} ${MURMURINE_LICENSE} ${release_inputs_made} ${MURMURINE_NOTICES_WRITTEN}
+            ${MURMURINE_LICENCE_PAGE} ${CMAKE_CURRENT_BINARY_DIR}/installer.nsi ${MURMURINE_NSIS_SIGNING}
     COMMENT "Making the installer"
     VERBATIM)
 
@@ -51,7 +57,7 @@ add_custom_command(OUTPUT ${MURMURINE_PORTABLE_ZIP}
     COMMAND ${CMAKE_COMMAND} -E env TZ=UTC
             ${MURMURINE_ZIP} -X -q -9 ${MURMURINE_PORTABLE_ZIP} ${MURMURINE_PROGRAM} ${MURMURINE_LICENSE_NAME}
             ${MURMURINE_NOTICES_NAME}
-    DEPENDS ${MURMURINE_EXE} ${MURMURINE_LICENSE} ${MURMURINE_NOTICES_WRITTEN}
+    DEPENDS ${MURMURINE_EXE} ${MURMURINE_LICENSE} ${release_inputs_made} ${MURMURINE_NOTICES_WRITTEN}
     WORKING_DIRECTORY ${release_inputs}
     COMMENT "Making the portable zip"
     VERBATIM)

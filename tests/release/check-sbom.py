@@ -64,9 +64,10 @@ def file_problems(document, folder, own_name):
                 problems.append(f"{name}: its {checksum['algorithm']} is not the file's")
         if not any(c["algorithm"] == "SHA256" for c in entry["checksums"]):
             problems.append(f"{name}: no SHA256")
-    present = {path.name for path in folder.iterdir() if path.is_file()}
+    present = {path.relative_to(folder).as_posix() for path in folder.rglob("*") if path.is_file()}
+    unlisted = {"SHA256SUMS", "SHA256SUMS.asc", own_name}
     problems += [f"{name} is in the release but not in the document"
-                 for name in sorted(present - set(listed) - {"SHA256SUMS", own_name})]
+                 for name in sorted(present - set(listed) - unlisted)]
     return problems
 
 

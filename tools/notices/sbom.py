@@ -15,6 +15,8 @@ import json
 import re
 from pathlib import Path
 
+# The sums and their signature, written after the document.
+UNLISTED = ("SHA256SUMS", "SHA256SUMS.asc")
 FILE_TYPES = {".exe": "APPLICATION", ".zip": "ARCHIVE", ".deb": "ARCHIVE", ".gz": "ARCHIVE",
               ".xz": "ARCHIVE", ".dsc": "SOURCE", ".yaml": "TEXT", ".json": "TEXT"}
 
@@ -29,8 +31,8 @@ def checksums(path):
             {"algorithm": "SHA256", "checksumValue": hashlib.sha256(data).hexdigest()}]
 
 
-def file_entry(path):
-    return {"SPDXID": spdx_id("File", path.name), "fileName": f"./{path.name}",
+def file_entry(path, name):
+    return {"SPDXID": spdx_id("File", name), "fileName": f"./{name}",
             "checksums": checksums(path),
             "fileTypes": [FILE_TYPES.get(path.suffix, "OTHER")]}
 
@@ -73,13 +75,14 @@ def relationship(element, kind, related):
     return {"spdxElementId": element, "relationshipType": kind, "relatedSpdxElement": related}
 
 
-def document(identity, commit, artefacts, components, program, qt_source_files,
+def document(identity, commit, folder, artefacts, components, program, qt_source_files,
              source_archive):
-    files = [file_entry(path) for path in artefacts]
+    names = [path.relative_to(folder).as_posix() for path in artefacts]
+    files = [file_entry(path, name) for path, name in zip(artefacts, names)]
     # Named after what it describes: the same files give the same name.
     digest = hashlib.sha256("".join(f"{entry['fileName']} {entry['checksums'][1]['checksumValue']}\n"
                                     for entry in files).encode()).hexdigest()
-    by_name = {path.name: entry["SPDXID"] for path, entry in zip(artefacts, files)}
+    by_name = {name: entry["SPDXID"] for name, entry in zip(names, files)}
     program_id = spdx_id("Package", identity["name"])
     packages = [program_package(identity, commit)] + [component_package(c) for c in components]
     relationships = [relationship("SPDXRef-DOCUMENT", "DESCRIBES", program_id)]
@@ -136,9 +139,9 @@ def main():
     components = (json.loads(args.components.read_text(encoding="utf-8"))
                   if args.components else [])
     out = args.artefacts / f"{identity['name']}-{identity['version']}.spdx.json"
-    artefacts = sorted(path for path in args.artefacts.iterdir()
-                       if path.is_file() and path.name not in ("SHA256SUMS", out.name))
-    result = document(identity, args.commit, artefacts, components, args.program,
+    artefacts = sorted(path for path in args.artefacts.rglob("*")
+                       if path.is_file() and path.name not in UNLISTED + (out.name,))
+    result = document(identity, args.commit, args.artefacts, artefacts, components, args.program,
                       args.qt_source_files, args.source_archive)
     out.write_text(json.dumps(result, indent=2, ensure_ascii=False) + "\n", encoding="utf-8")
 
