@@ -13,7 +13,7 @@
 #   installer, named <name>-<version>-setup.exe.
 set -euo pipefail
 windows_tests=$(cd "$(dirname "$0")" && pwd)
-files=$2 manifests=$3 downloads=$4 previous_setup=$5
+files=$2 manifests=$3 downloads=$4 previous_setup=${5-}
 # shellcheck source=SCRIPTDIR/../e2e/lib.sh
 source "$windows_tests/../e2e/lib.sh" unset
 # shellcheck source=SCRIPTDIR/lib.sh
@@ -101,6 +101,8 @@ uninstall_as_winget
 # The previous release, installed by its own installer, then upgraded in
 # place: the entry then names this version, and the program installed is
 # this release's.
+[ -f "$previous_setup" ] ||
+    fail "no installer of the previous release at '$previous_setup': scripts/windows builds it"
 previous_version=${previous_setup##*/}
 previous_version=${previous_version%-setup.exe}
 previous_version=${previous_version##*-}
