@@ -29,6 +29,8 @@ for key in sys.argv[2].split("."):
 print(value)' "$1" "$2"
 }
 
+[ -f "$previous_setup" ] ||
+    fail "no installer of the previous release at '$previous_setup': scripts/windows builds it"
 winget_installer=$(echo "$manifests"/*.installer.yaml)
 winget_locale=$(echo "$manifests"/*.locale.en-US.yaml)
 scoop=$(echo "$manifests"/*.json)
@@ -101,8 +103,6 @@ uninstall_as_winget
 # The previous release, installed by its own installer, then upgraded in
 # place: the entry then names this version, and the program installed is
 # this release's.
-[ -f "$previous_setup" ] ||
-    fail "no installer of the previous release at '$previous_setup': scripts/windows builds it"
 previous_version=${previous_setup##*/}
 previous_version=${previous_version%-setup.exe}
 previous_version=${previous_version##*-}
