@@ -101,13 +101,16 @@ expect_entry_of "$version"
 uninstall_as_winget
 
 # The previous release, installed by its own installer, then upgraded in
-# place: the entry then names this version, and the program installed is
+# place: the entry then names this version, with this release's name and
+# publisher whatever the previous one wrote, and the program installed is
 # this release's.
 previous_version=${previous_setup##*/}
 previous_version=${previous_version%-setup.exe}
 previous_version=${previous_version##*-}
 wine_run "$previous_setup" /S || fail "the previous release, $previous_version, did not install"
-expect_entry_of "$previous_version"
+read_entry
+expect_entry_value DisplayVersion "$previous_version"
+echo "The previous release's entry: $(entry_values DisplayName), $previous_version, by $(entry_values Publisher)"
 ! cmp -s "$(installed_folder)/murmurine.exe" "$files/murmurine.exe" ||
     fail "the previous release installed this release's program"
 [ "$(manifest_value "$winget_installer" UpgradeBehavior)" = install ] ||
