@@ -275,14 +275,18 @@ TEST_P(CaptionsDrawn, InTheSessionsFaceAndScale) {
         const QString drawnIn = gdiFace(control->font());
         std::printf("%-10s GDI face %s, drawn at %.2fx\n", qPrintable(control->objectName()),
                     qPrintable(drawnIn), control->devicePixelRatioF());
-        EXPECT_EQ(drawnIn, face) << qPrintable(control->objectName());
+        EXPECT_EQ(drawnIn.toStdString(), face.toStdString()) << qPrintable(control->objectName());
         EXPECT_DOUBLE_EQ(control->devicePixelRatioF(), ratio) << qPrintable(control->objectName());
     }
     const QWidget& window = *captioned.front()->window();
-    const QSize client = clientPixels(window);
-    std::printf("%s: %d x %d, %d x %d px on screen\n", GetParam().name, window.width(),
-                window.height(), client.width(), client.height());
-    EXPECT_EQ(client, (QSizeF(window.size()) * ratio).toSize()) << "not drawn at " << dpi << " DPI";
+    const auto text = [](QSize size) {
+        return std::to_string(size.width()) + " x " + std::to_string(size.height());
+    };
+    const std::string onScreen = text(clientPixels(window));
+    std::printf("%s: %s, %s px on screen\n", GetParam().name, text(window.size()).c_str(),
+                onScreen.c_str());
+    EXPECT_EQ(onScreen, text((QSizeF(window.size()) * ratio).toSize()))
+        << "not drawn at " << dpi << " DPI";
 }
 #endif
 
