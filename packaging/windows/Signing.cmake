@@ -64,15 +64,11 @@ ${signing_given}")
 add_custom_command(OUTPUT ${MURMURINE_EXE} APPEND
     COMMAND ${PROJECT_SOURCE_DIR}/scripts/sign-authenticode ${signing_settings} murmurine.exe ${MURMURINE_EXE}
     DEPENDS ${signing_settings} ${PROJECT_SOURCE_DIR}/scripts/sign-authenticode)
-# makensis runs the signing of what it makes. Another version's installer,
-# made from the same script by a test, is left unsigned: its signatures are
-# not this release's.
+# makensis runs the signing of what it makes.
 file(CONFIGURE OUTPUT ${MURMURINE_NSIS_SIGNING} CONTENT [[
 ; The uninstaller is signed before it goes into the installer, then the
 ; installer itself; a failing signature stops makensis.
-!if "${SetupFile}" == "@MURMURINE_INSTALLER@"
-    !uninstfinalize '"@PROJECT_SOURCE_DIR@/scripts/sign-authenticode" "@signing_settings@" uninstall.exe "%1"' = 0
-    !finalize '"@PROJECT_SOURCE_DIR@/scripts/sign-authenticode" "@signing_settings@" setup.exe "%1"' = 0
-!endif
+!uninstfinalize '"@PROJECT_SOURCE_DIR@/scripts/sign-authenticode" "@signing_settings@" uninstall.exe "%1"' = 0
+!finalize '"@PROJECT_SOURCE_DIR@/scripts/sign-authenticode" "@signing_settings@" setup.exe "%1"' = 0
 ]] @ONLY)
 

@@ -7,8 +7,17 @@ find_program(MURMURINE_ZIP zip)
 if(NOT MURMURINE_MAKENSIS OR NOT MURMURINE_ZIP)
     return()
 endif()
-set(MURMURINE_DOWNLOAD_URL "${PROJECT_HOMEPAGE_URL}/releases/download/v${PROJECT_VERSION}"
-    CACHE STRING "Where the release's files are downloaded from, as the manifests give it")
+# Where the release's files are downloaded from, as the manifests give it:
+# the release's page of downloads on the project's home, unless the build
+# names another. Worked out on every configure, so that a new version names
+# its own page in a build tree made for an older one.
+set(MURMURINE_DOWNLOAD_URL_OVERRIDE "" CACHE STRING
+    "Where the release's files are downloaded from (empty: the release's downloads on the project's home)")
+if(MURMURINE_DOWNLOAD_URL_OVERRIDE)
+    set(download_url ${MURMURINE_DOWNLOAD_URL_OVERRIDE})
+else()
+    set(download_url ${PROJECT_HOMEPAGE_URL}/releases/download/v${PROJECT_VERSION})
+endif()
 
 set(MURMURINE_INSTALLER ${PROJECT_BINARY_DIR}/${PROJECT_NAME}-${PROJECT_VERSION}-setup.exe)
 set(MURMURINE_PORTABLE_ZIP ${PROJECT_BINARY_DIR}/${PROJECT_NAME}-${PROJECT_VERSION}-portable.zip)
@@ -81,7 +90,7 @@ add_custom_command(OUTPUT ${MURMURINE_MANIFESTS}
             -D LICENSE_ID=${MURMURINE_LICENSE_ID} -D PRODUCT_CODE=${MURMURINE_APP_ID}
             -D RELEASE_DATE=${MURMURINE_RELEASE_DATE} -D WINGET_ID=${MURMURINE_WINGET_ID}
             -D MONIKER=${moniker} -D PROGRAM=${MURMURINE_PROGRAM}
-            -D DOWNLOAD_URL=${MURMURINE_DOWNLOAD_URL}
+            -D DOWNLOAD_URL=${download_url}
             -D INSTALLER=${MURMURINE_INSTALLER} -D PORTABLE_ZIP=${MURMURINE_PORTABLE_ZIP}
             -D TEMPLATES=${manifest_templates} -D OUT=${MURMURINE_MANIFEST_DIR}
             -D MANIFESTS=${manifest_paths}
@@ -94,10 +103,10 @@ add_custom_command(OUTPUT ${MURMURINE_MANIFESTS}
 add_custom_target(murmurine_release ALL DEPENDS ${MURMURINE_MANIFESTS})
 
 set(MURMURINE_INSTALLER ${MURMURINE_INSTALLER} PARENT_SCOPE)
-set(MURMURINE_INSTALLER_SCRIPT ${CMAKE_CURRENT_BINARY_DIR}/installer.nsi PARENT_SCOPE)
 set(MURMURINE_PORTABLE_ZIP ${MURMURINE_PORTABLE_ZIP} PARENT_SCOPE)
 set(MURMURINE_MANIFESTS ${MURMURINE_MANIFESTS} PARENT_SCOPE)
 set(MURMURINE_MANIFEST_DIR ${MURMURINE_MANIFEST_DIR} PARENT_SCOPE)
+set(MURMURINE_INSTALLER_SCRIPT ${CMAKE_CURRENT_BINARY_DIR}/installer.nsi PARENT_SCOPE)
 set(MURMURINE_NOTICES ${MURMURINE_NOTICES} PARENT_SCOPE)
 set(MURMURINE_COMPONENTS ${MURMURINE_COMPONENTS} PARENT_SCOPE)
 set(MURMURINE_LINK_MAP ${MURMURINE_LINK_MAP} PARENT_SCOPE)

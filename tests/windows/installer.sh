@@ -20,7 +20,6 @@ source "$windows_tests/lib.sh" "$1"
 wine_user=$(id -un)
 drive_c=$WINEPREFIX/drive_c
 user_folder=$drive_c/users/$wine_user
-temp_windows="C:\\users\\$wine_user\\Temp"
 shortcut="$user_folder/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Murmurine.lnk"
 # The user's own folders of programs, there before Murmurine.
 programs=$user_folder/AppData/Local/Programs
@@ -38,13 +37,10 @@ setup_windows="Z:${setup//\//\\}"
 
 # Reads the prefix as it is now, with one program under Wine, which can take
 # seconds on a loaded machine: $files, every file of the prefix but the
-# temporary ones, and $registry, the user's part of the registry as text.
+# temporary ones, and $exported, the user's part of the registry as text.
 capture() {
     files=$(cd "$drive_c" && find . -path ./users/"$wine_user"/Temp -prune -o -print)
-    rm -f "$user_folder/Temp/hkcu.reg"
-    wine_run reg export 'HKCU\Software' "$temp_windows\\hkcu.reg" /y >/dev/null 2>&1 || true
-    # reg writes UTF-16.
-    registry=$(iconv -f UTF-16LE -t UTF-8 "$user_folder/Temp/hkcu.reg" 2>/dev/null | tr -d '\r')
+    export_key 'HKCU\Software' || fail "the prefix has no HKCU\\Software"
 }
 
 # The files and the registry's keys of the last capture, as sorted text; the
@@ -52,7 +48,7 @@ capture() {
 snapshot() {
     {
         echo "$files"
-        grep '^\[' <<<"$registry" | grep -vF '\Software\Wine\'
+        grep '^\[' <<<"$exported" | grep -vF '\Software\Wine\'
     } | LC_ALL=C sort
 }
 
@@ -72,24 +68,6 @@ unchanged_since() {
 # taken before WHAT, again soon.
 expect_unchanged_since() {
     poll_quietly unchanged_since "$1" || fail "$2 changed:"$'\n'"$(changes "$1" "$now")"
-}
-
-# The value NAME of every entry in the list of installed programs, in the
-# last capture, one a line, as text.
-entry_values() {
-    awk -v name="\"$1\"=\"" '
-        /^\[/ { in_list = $0 ~ /^\[HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\/ }
-        in_list && index($0, name) == 1 {
-            # reg escapes a backslash and a quote with a backslash.
-            escaped = substr($0, length(name) + 1, length($0) - length(name) - 1)
-            value = ""
-            for (i = 1; i <= length(escaped); i++) {
-                c = substr(escaped, i, 1)
-                if (c == "\\") c = substr(escaped, ++i, 1)
-                value = value c
-            }
-            print value
-        }' <<<"$registry"
 }
 
 # The path the Start-menu shortcut opens, from its link information, which
@@ -177,8 +155,8 @@ asked_again() {
 # they stay. reg add would give the key a value; an import leaves it empty.
 mkdir -p "$programs" "$chosen_parent"
 printf 'Windows Registry Editor Version 5.00\r\n\r\n[%s]\r\n' \
-    'HKEY_CURRENT_USER\Software\Microsoft\Windows\CurrentVersion\Uninstall' >"$user_folder/Temp/list.reg"
-wine_run reg import "$temp_windows\\list.reg" >/dev/null 2>&1
+    'HKEY_CURRENT_USER\Software\Microsoft\Windows\CurrentVersion\Uninstall' >"$wine_temp/list.reg"
+wine_run reg import "$wine_temp_windows\\list.reg" >/dev/null 2>&1
 capture
 baseline=$(snapshot)
 

@@ -11,8 +11,48 @@ wine_session=$(dirname "${BASH_SOURCE[0]}")/../../scripts/wine-session
 source "$session/env"
 export DISPLAY WINEPREFIX
 
+# The user's folder of temporary files in the prefix: on this side, and as
+# Windows names it.
+wine_temp=$WINEPREFIX/drive_c/users/$(id -un)/Temp
+wine_temp_windows="C:\\users\\$(id -un)\\Temp"
+
 # Runs "$@" under Wine in the session and waits for it.
 wine_run() { "$wine_session" run "$session" "$@"; }
+
+# Exports the registry key KEY under Wine and puts it in $exported, as
+# text. Returns 1 when Wine's reg says there is no such key, and fails on
+# any other error: a command that failed never reads as a missing key.
+export_key() {
+    local said status=0
+    rm -f "$wine_temp/export.reg"
+    said=$(wine_run reg export "$1" "$wine_temp_windows\\export.reg" /y 2>&1) || status=$?
+    said=${said//$'\r'/}
+    if [ "$status" -ne 0 ]; then
+        [ "$said" = "reg: Unable to find the specified registry key" ] && return 1
+        fail "reg export $1 ended with status $status: $said"
+    fi
+    # reg writes UTF-16.
+    exported=$(iconv -f UTF-16LE -t UTF-8 "$wine_temp/export.reg" | tr -d '\r') ||
+        fail "no readable export of $1"
+}
+
+# The value NAME of every entry in the current user's list of installed
+# programs that the last export_key holds, one a line, as text.
+entry_values() {
+    awk -v name="\"$1\"=\"" '
+        /^\[/ { in_list = $0 ~ /^\[HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\/ }
+        in_list && index($0, name) == 1 {
+            # reg escapes a backslash and a quote with a backslash.
+            escaped = substr($0, length(name) + 1, length($0) - length(name) - 1)
+            value = ""
+            for (i = 1; i <= length(escaped); i++) {
+                c = substr(escaped, i, 1)
+                if (c == "\\") c = substr(escaped, ++i, 1)
+                value = value c
+            }
+            print value
+        }' <<<"$exported"
+}
 
 # The uninstaller at FOLDER, as the list of installed programs runs it: it
 # runs on from a copy of itself once the first one returns, so the wait is

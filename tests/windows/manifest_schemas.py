@@ -5,7 +5,8 @@ Usage: manifest_schemas.py SCHEMA_DIR MANIFEST...
 
 A .yaml file is a winget manifest, checked against manifest.<ManifestType>.<ManifestVersion>.json;
 a .json file is a Scoop manifest, checked against scoop.schema.json. The schemas refer only to
-themselves, so nothing is fetched.
+themselves, so nothing is fetched. Every format a schema names is checked: one without a checker
+fails the manifest, as jsonschema would otherwise let any value through it.
 """
 import json
 import sys
@@ -25,6 +26,28 @@ Loader.yaml_implicit_resolvers = {
     first: [(tag, regexp) for tag, regexp in resolvers if tag != "tag:yaml.org,2002:timestamp"]
     for first, resolvers in yaml.SafeLoader.yaml_implicit_resolvers.items()
 }
+
+
+def is_long(value):
+    """winget's "long", an integer's format in its schemas: a signed 64-bit integer."""
+    return not isinstance(value, int) or -(2**63) <= value < 2**63
+
+
+def format_checker(cls):
+    """The checker of every format cls knows (uri needs rfc3987 installed), and "long"."""
+    checker = jsonschema.FormatChecker(cls.FORMAT_CHECKER.checkers)
+    checker.checks("long")(is_long)
+    return checker
+
+
+def formats_in(node):
+    """The formats named anywhere in a schema."""
+    if isinstance(node, dict):
+        named = {node["format"]} if isinstance(node.get("format"), str) else set()
+        return named.union(*(formats_in(value) for value in node.values()))
+    if isinstance(node, list):
+        return set().union(*(formats_in(value) for value in node))
+    return set()
 
 
 def read_winget(schema_dir, text):
@@ -62,7 +85,12 @@ def check(schema_dir, manifest):
     schema = json.loads(path.read_text())
     cls = jsonschema.validators.validator_for(schema)
     cls.check_schema(schema)
-    validator = cls(schema, format_checker=cls.FORMAT_CHECKER)
+    checker = format_checker(cls)
+    unchecked = sorted(formats_in(schema) - checker.checkers.keys())
+    if unchecked:
+        print(f"FAIL: {manifest}: {path.name} names formats no checker knows: {unchecked}")
+        return False
+    validator = cls(schema, format_checker=checker)
     errors = sorted(validator.iter_errors(doc), key=lambda e: e.json_path)
     for error in errors:
         print(f"FAIL: {manifest}: {error.json_path}: {error.message}")
