@@ -27,7 +27,6 @@ public:
     // The key times are those of the platform the program runs on.
     CommandButton(const QString& caption, QWidget* parent);
 
-    [[nodiscard]] KeyTimes keyTimes() const { return keyTimes_; }
     void setKeyTimes(KeyTimes times) { keyTimes_ = times; }
 
 protected:

@@ -125,16 +125,20 @@ quint64 hold(QWidget& widget, const Key& key, Repeat repeat, quint64 time) {
 template <typename Param>
 class KeysOnAButton : public MainWindowFixture, public ::testing::WithParamInterface<Param> {
 protected:
-    // The button NAME, focused: About's Ok is on a window of its own.
-    QPushButton& focused(const char* name, KeyTimes times) {
-        QPushButton* target = &button(name);
-        if (std::string_view(name) == "Ok") {
-            QTest::mouseClick(&button("about"), Qt::LeftButton);
-            target = window.aboutWindow()->findChild<QPushButton*>("Command1");
+    // The button NAME: About's Ok is on a window of its own, opened for it.
+    QPushButton& named(const char* name) {
+        if (std::string_view(name) != "Ok") {
+            return button(name);
         }
-        target->setFocus();
-        dynamic_cast<CommandButton&>(*target).setKeyTimes(times);
-        return *target;
+        QTest::mouseClick(&button("about"), Qt::LeftButton);
+        return *window.aboutWindow()->findChild<QPushButton*>("Command1");
+    }
+    // The button NAME, focused, its key events timed as TIMES says.
+    QPushButton& focused(const char* name, KeyTimes times) {
+        QPushButton& target = named(name);
+        target.setFocus();
+        dynamic_cast<CommandButton&>(target).setKeyTimes(times);
+        return target;
     }
     void TearDown() override { delete window.aboutWindow(); }
 };
