@@ -52,7 +52,6 @@ if(signing_given STREQUAL "")
     return()
 endif()
 set(MURMURINE_SIGNING ON PARENT_SCOPE)
-set(MURMURINE_SIGNED_PROGRAM ${MURMURINE_EXE} PARENT_SCOPE)
 string(REGEX REPLACE "=[^\n]*\n" " " named "${signing_given}")
 message(STATUS "Signing the Windows files with what these name: ${named}")
 file(CONFIGURE OUTPUT ${signing_settings} CONTENT

@@ -6,14 +6,15 @@
 # the manifest names; a silent upgrade over the previous release; its silent
 # removal; and the portable zip's program, run from a folder of its own,
 # generating and copying.
-# Usage: package-managers.sh SESSION FILES MANIFESTS DOWNLOADS PREVIOUS.EXE
-#   FILES holds murmurine.exe, and the installer and the zip the manifests
-#   name, MANIFESTS the manifests; DOWNLOADS is the URL of the folder they
-#   must be downloaded from; PREVIOUS.EXE is the previous release's
-#   installer, named <name>-<version>-setup.exe.
+# Usage: package-managers.sh SESSION FILES MANIFESTS DOWNLOADS PROGRAM PREVIOUS.EXE
+#   FILES holds the installer and the zip the manifests name, MANIFESTS the
+#   manifests; DOWNLOADS is the URL of the folder they must be downloaded
+#   from; PROGRAM is murmurine.exe as the installer carries it (signed, where
+#   the build signs); PREVIOUS.EXE is the previous release's installer, named
+#   <name>-<version>-setup.exe.
 set -euo pipefail
 windows_tests=$(cd "$(dirname "$0")" && pwd)
-files=$2 manifests=$3 downloads=$4 previous_setup=${5-}
+files=$2 manifests=$3 downloads=$4 program=$5 previous_setup=${6-}
 # shellcheck source=SCRIPTDIR/../e2e/lib.sh
 source "$windows_tests/../e2e/lib.sh" unset
 # shellcheck source=SCRIPTDIR/lib.sh
@@ -111,13 +112,13 @@ wine_run "$previous_setup" /S || fail "the previous release, $previous_version, 
 read_entry
 expect_entry_value DisplayVersion "$previous_version"
 echo "The previous release's entry: $(entry_values DisplayName), $previous_version, by $(entry_values Publisher)"
-! cmp -s "$(installed_folder)/murmurine.exe" "$files/murmurine.exe" ||
+! cmp -s "$(installed_folder)/murmurine.exe" "$program" ||
     fail "the previous release installed this release's program"
 [ "$(manifest_value "$winget_installer" UpgradeBehavior)" = install ] ||
     fail "the manifest upgrades by '$(manifest_value "$winget_installer" UpgradeBehavior)'"
 install_as_winget "$setup"
 expect_entry_of "$version"
-cmp "$(installed_folder)/murmurine.exe" "$files/murmurine.exe" ||
+cmp "$(installed_folder)/murmurine.exe" "$program" ||
     fail "the upgrade left another program than this release's"
 uninstall_as_winget
 
