@@ -8,6 +8,7 @@ Usage: check-sbom.py ARTEFACTS-DIR SCHEMA"""
 
 import hashlib
 import json
+import lzma
 import re
 import sys
 from pathlib import Path
@@ -17,6 +18,17 @@ from license_expression import LicenseSymbol, Licensing, get_spdx_licensing
 
 PURL = re.compile(r"^pkg:deb/debian/[a-z0-9][a-z0-9.+-]*@[A-Za-z0-9.~%-]+\?arch=[a-z0-9]+$")
 UNSTATED = {"NOASSERTION", "NONE"}
+
+
+# The SHA-256 of the schema as SPDX published it; it is kept compressed.
+SCHEMA_SHA256 = "239208b7ac287b3cf5d9a9af23f9d69863971102a5e1587a27a398b43490b89b"
+
+
+def published_schema(path):
+    data = lzma.decompress(path.read_bytes())
+    if hashlib.sha256(data).hexdigest() != SCHEMA_SHA256:
+        sys.exit(f"FAIL: {path} is not the schema SPDX published")
+    return json.loads(data)
 
 
 def schema_problems(document, schema):
@@ -96,7 +108,7 @@ def main(argv):
     if len(documents) != 1:
         sys.exit(f"FAIL: not one SPDX document in {folder}: {documents}")
     document = json.loads(documents[0].read_text(encoding="utf-8"))
-    schema = json.loads(Path(argv[2]).read_text(encoding="utf-8"))
+    schema = published_schema(Path(argv[2]))
     problems = (schema_problems(document, schema) + licence_problems(document)
                 + file_problems(document, folder, documents[0].name)
                 + reference_problems(document))

@@ -32,8 +32,8 @@ change_one_byte() {
     printf "\\$(printf '%03o' $((byte ^ 1)))" | dd of="$1" bs=1 seek="$offset" conv=notrunc status=none
 }
 
-# Fails unless FILE, named WHAT, with one byte changed no longer verifies,
-# because the digest its signature holds is not that of its bytes.
+# Fails unless FILE, named WHAT, fails to verify once one of its bytes is
+# changed, because the digest its signature holds is not that of its bytes.
 expect_digest_breaks() {
     local changed digests
     changed=$work/changed-$(basename "$1")
