@@ -26,6 +26,10 @@ source "$own_dir/debian-root.sh"
 apt_limit=600
 
 mkdir -p "$cache/archives"
+# The cache outlives the build tree and may be shared by two runs at once:
+# one at a time, so that neither takes the other's root for a stale one.
+exec 8>"$cache/lock"
+flock 8
 for stale in "$cache"/root.* "$cache"/*.tar.*; do
     if [ -d "$stale" ]; then remove_tree "$stale"; else rm -f "$stale"; fi
 done
