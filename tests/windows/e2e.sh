@@ -8,7 +8,9 @@
 # Usage: e2e.sh SESSION MURMURINE.EXE
 set -euo pipefail
 windows_tests=$(cd "$(dirname "$0")" && pwd)
-source "$windows_tests/../e2e/lib.sh" "$2"
+# shellcheck source=SCRIPTDIR/../lib/e2e.sh
+source "$windows_tests/../lib/e2e.sh" "$2"
+# shellcheck source=SCRIPTDIR/lib.sh
 source "$windows_tests/lib.sh" "$1"
 
 start_program

@@ -1,5 +1,5 @@
 # shellcheck shell=bash disable=SC2034,SC2154 # names shared with the tests and with the e2e library
-# Sourced after ../e2e/lib.sh by the end-to-end tests of the Windows build:
+# Sourced after ../lib/e2e.sh by the end-to-end tests of the Windows build:
 # the program under Wine, in the run's Wine session and on its X display.
 # Usage: source lib.sh SESSION
 # With no window manager Wine draws each window's frame itself, inside the X
