@@ -8,8 +8,8 @@
 
 app=$1
 test_lib=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-# shellcheck source=SCRIPTDIR/../../scripts/xvfb.sh
-source "$test_lib/../../scripts/xvfb.sh"
+# shellcheck source=SCRIPTDIR/../../scripts/lib/xvfb.sh
+source "$test_lib/../../scripts/lib/xvfb.sh"
 work=$(mktemp -d "${TMPDIR:-/tmp}/murmurine-e2e.XXXXXX")
 mkdir -m 700 "$work/runtime"
 xvfb_pid=
