@@ -35,16 +35,15 @@ paste_by() {
 # Tries every way to paste into the box, each followed by a check that the
 # program still answers; OFFER says what was on offer.
 paste_every_way() {
-    local x y w h key
-    read -r x y w h <<<"$saying_box"
+    local key click
     for key in ctrl+v shift+Insert; do
         click_on "$main" "$saying_box"
         give_focus "$main" "$key"
         paste_by "$key with $1" xdotool key "$key"
         expect_running_after "$key with $1"
     done
-    paste_by "a middle click with $1" \
-        xdotool mousemove --window "$main" $((x + w / 2)) $((y + h / 2)) click 2
+    click_command "$main" "$saying_box" 2
+    paste_by "a middle click with $1" "${click[@]}"
     expect_running_after "a middle click with $1"
 }
 

@@ -265,11 +265,20 @@ wait_closed() {
     await_x "the window titled '$1' to close" "$windows" none_shown "$1"
 }
 
-# Clicks the middle of a control, given by its window and client rectangle.
-click_on() {
+# Puts in the array $click the command that clicks the middle of a control,
+# given by its window and client rectangle, with the mouse button BUTTON: 1,
+# the left, unless given. For a helper program that runs the click itself.
+click_command() {
     local x y w h
     read -r x y w h <<<"$2"
-    xdotool mousemove --window "$1" $((x + w / 2)) $((y + h / 2)) click 1
+    click=(xdotool mousemove --window "$1" $((x + w / 2)) $((y + h / 2)) click "${3:-1}")
+}
+
+# Clicks as click_command's WINDOW RECTANGLE [BUTTON] say.
+click_on() {
+    local click
+    click_command "$@"
+    "${click[@]}"
 }
 
 # Gives WINDOW the keyboard focus, for STEP. Without a window manager nothing

@@ -14,12 +14,7 @@ source "$windows_tests/../lib/e2e.sh" "$2"
 source "$windows_tests/lib.sh" "$1"
 
 start_program
-
-click_on "$main" "$generate_button"
-copy_saying
-read_copy
-k=$(saying_number "$pasted") || fail "Copy after Generate gave '$pasted', which is no saying"
-dismiss_note
+generate_and_copy program
 
 click_on "$main" "$go_button"
 copy_saying
