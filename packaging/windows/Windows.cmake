@@ -82,7 +82,7 @@ set(manifest_names ${MURMURINE_WINGET_ID}.yaml ${MURMURINE_WINGET_ID}.installer.
     ${MURMURINE_WINGET_ID}.locale.en-US.yaml ${moniker}.json)
 list(TRANSFORM manifest_names PREPEND ${MURMURINE_MANIFEST_DIR}/ OUTPUT_VARIABLE MURMURINE_MANIFESTS)
 string(REPLACE ";" "|" manifest_paths "${MURMURINE_MANIFESTS}")
-set(manifest_templates ${CMAKE_CURRENT_LIST_DIR}/manifests)
+set(manifest_templates ${CMAKE_CURRENT_LIST_DIR}/package-manifests)
 add_custom_command(OUTPUT ${MURMURINE_MANIFESTS}
     COMMAND ${CMAKE_COMMAND} -D NAME=${PROJECT_NAME} -D VERSION=${PROJECT_VERSION}
             -D DESCRIPTION=${PROJECT_DESCRIPTION} -D HOMEPAGE=${PROJECT_HOMEPAGE_URL}

@@ -7,8 +7,8 @@
 set -euo pipefail
 
 atspi=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=../e2e/lib.sh
-source "$atspi/../e2e/lib.sh" "$1"
+# shellcheck source=SCRIPTDIR/../lib/e2e.sh
+source "$atspi/../lib/e2e.sh" "$1"
 
 start_display
 # The bus daemons started on demand inherit this environment: they too keep

@@ -25,11 +25,11 @@ app_pid=$!
 reader_limit=$((wait_limit * 4))
 status=0
 timeout --foreground "$reader_limit" /usr/bin/python3 -u "$here/screen-reader.py" \
-    "$app_pid" "$here/../e2e/sayings.txt" "$wait_limit" || status=$?
+    "$app_pid" "$here/../lib/sayings.txt" "$wait_limit" || status=$?
 [ "$status" -ne 124 ] || fail "the screen reader did not finish within $reader_limit s"
 [ "$status" -eq 0 ] || exit "$status"
 
-"$here/../e2e/process-end.py" "$app_pid" "$wait_limit" ||
+"$here/../lib/process-end.py" "$app_pid" "$wait_limit" ||
     fail "timed out waiting for the program to end after Exit"
 status=0
 wait "$app_pid" || status=$?

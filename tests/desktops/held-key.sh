@@ -19,7 +19,7 @@ count_lines() { grep -c "$1" "$work/helper-$2.log" || true; }
 
 # Starts "x-client.py NAME" as the helper NAME, and waits until it listens.
 start_listening() {
-    start_helper "$1" "$here/x-client.py" "$1"
+    start_helper "$1" "$test_lib/x-client.py" "$1"
     await_line "the X client to listen for $1" "$work/helper-$1.log" '^listening$' >/dev/null
 }
 

@@ -26,7 +26,7 @@ ping_limit=30
 # message and still holds the saying in the box.
 expect_refused() {
     local step=$1 took
-    took=$("$here/x-client.py" ping "$main" "$ping_limit") ||
+    took=$("$test_lib/x-client.py" ping "$main" "$ping_limit") ||
         fail "the program did not answer a ping within $ping_limit s after $step"
     echo "answered a ping in $took s after $step"
     note=$(shown_window "$note_title")

@@ -3,8 +3,8 @@
 # desktop's window manager, or a Wayland compositor nested in the private X
 # display. It builds on the end-to-end helpers.
 # Usage: source lib.sh MURMURINE
-# shellcheck source=../e2e/lib.sh
-source "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/../e2e/lib.sh" "$1"
+# shellcheck source=SCRIPTDIR/../lib/e2e.sh
+source "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/../lib/e2e.sh" "$1"
 
 # The desktop's settings and caches stay in the test's own folder.
 desktop_environment=(XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache"

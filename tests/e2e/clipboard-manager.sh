@@ -10,7 +10,8 @@
 # Usage: clipboard-manager.sh MURMURINE MANAGER...
 #   MANAGER: xfsettingsd, xfce4-clipman or parcellite, started in this order.
 set -euo pipefail
-source "$(dirname "$0")/lib.sh" "$1"
+# shellcheck source=SCRIPTDIR/../lib/e2e.sh
+source "$(dirname "$0")/../lib/e2e.sh" "$1"
 shift
 managers=("$@")
 under="under ${managers[*]}"
@@ -43,7 +44,7 @@ measure_confirmation() {
 # $offering.
 offer_probe() {
     local name=$1 text=$2 manager=$3 log=$work/helper-$1.log
-    start_helper "$name" "$here/x-client.py" offer CLIPBOARD "$text"
+    start_helper "$name" "$test_lib/x-client.py" offer CLIPBOARD "$text"
     offering=$(await_line "the $name to be offered on CLIPBOARD" "$log" '^offering ')
     offering=${offering#offering }
     # Read twice: on the second look the first is done with.

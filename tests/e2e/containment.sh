@@ -4,7 +4,8 @@
 # session bus, the kernel's netlink). The toolkit's font cache is the one thing allowed.
 # Usage: containment.sh MURMURINE
 set -euo pipefail
-source "$(dirname "$0")/lib.sh" "$1"
+# shellcheck source=SCRIPTDIR/../lib/e2e.sh
+source "$(dirname "$0")/../lib/e2e.sh" "$1"
 
 user=$work/user
 folders=(home config data cache state)

@@ -4,7 +4,8 @@
 # clipboard is read while the program still holds it, behind its modal note.
 # Usage: copy-saying.sh MURMURINE
 set -euo pipefail
-source "$(dirname "$0")/lib.sh" "$1"
+# shellcheck source=SCRIPTDIR/../lib/e2e.sh
+source "$(dirname "$0")/../lib/e2e.sh" "$1"
 
 start_display
 start_program

@@ -3,7 +3,8 @@
 # and in the saying box, which takes keys of its own.
 # Usage: escape.sh MURMURINE
 set -euo pipefail
-source "$(dirname "$0")/lib.sh" "$1"
+# shellcheck source=SCRIPTDIR/../lib/e2e.sh
+source "$(dirname "$0")/../lib/e2e.sh" "$1"
 
 start_display
 

@@ -8,7 +8,8 @@
 # program arrives byte for byte, blanks and all.
 # Usage: paste.sh MURMURINE
 set -euo pipefail
-source "$(dirname "$0")/lib.sh" "$1"
+# shellcheck source=SCRIPTDIR/../lib/e2e.sh
+source "$(dirname "$0")/../lib/e2e.sh" "$1"
 
 # A 1 x 1 picture in PNG.
 picture=$work/picture.png
@@ -24,7 +25,7 @@ freeze_limit=7
 paste_by() {
     local step=$1 took
     shift
-    took=$("$here/x-client.py" handled "$main" "$wait_limit" "$@") ||
+    took=$("$test_lib/x-client.py" handled "$main" "$wait_limit" "$@") ||
         fail "the program did not answer within $wait_limit s after $step"
     echo "answered $took s after $step"
     awk -v took="$took" -v limit="$freeze_limit" 'BEGIN { exit !(took <= limit) }' ||
@@ -34,16 +35,15 @@ paste_by() {
 # Tries every way to paste into the box, each followed by a check that the
 # program still answers; OFFER says what was on offer.
 paste_every_way() {
-    local x y w h key
-    read -r x y w h <<<"$saying_box"
+    local key click
     for key in ctrl+v shift+Insert; do
         click_on "$main" "$saying_box"
         give_focus "$main" "$key"
         paste_by "$key with $1" xdotool key "$key"
         expect_running_after "$key with $1"
     done
-    paste_by "a middle click with $1" \
-        xdotool mousemove --window "$main" $((x + w / 2)) $((y + h / 2)) click 2
+    click_command "$main" "$saying_box" 2
+    paste_by "a middle click with $1" "${click[@]}"
     expect_running_after "a middle click with $1"
 }
 
@@ -76,7 +76,7 @@ read_box_after "the pastes of a picture"
 # The program waits for a silent owner once a paste, as long as its toolkit
 # allows.
 for selection in CLIPBOARD PRIMARY; do
-    start_helper "silent-$selection" "$here/x-client.py" hold "$selection"
+    start_helper "silent-$selection" "$test_lib/x-client.py" hold "$selection"
     await_line "a silent program to hold $selection" "$work/helper-silent-$selection.log" '^held$' >/dev/null
 done
 paste_every_way "a clipboard owner that never answers"

@@ -6,7 +6,8 @@
 # for good.
 # Usage: windows.sh MURMURINE
 set -euo pipefail
-source "$(dirname "$0")/lib.sh" "$1"
+# shellcheck source=SCRIPTDIR/../lib/e2e.sh
+source "$(dirname "$0")/../lib/e2e.sh" "$1"
 
 # Succeeds if the uppermost of the two windows is the one titled TITLE.
 # Without a window manager the server's stacking order is the on-screen one,

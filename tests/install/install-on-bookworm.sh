@@ -18,8 +18,8 @@ deb=$deb_dir/murmurine_${version}_$(dpkg --print-architecture).deb
 [ -f "$deb" ] || { echo "FAIL: no package $deb" >&2; exit 1; }
 
 # The program's path inside the root is known only once it is installed.
-# shellcheck source=SCRIPTDIR/../e2e/lib.sh
-source "$own_dir/../e2e/lib.sh" ""
+# shellcheck source=SCRIPTDIR/../lib/e2e.sh
+source "$own_dir/../lib/e2e.sh" ""
 # shellcheck source=SCRIPTDIR/debian-root.sh
 source "$own_dir/debian-root.sh"
 # Fetching and installing Qt takes minutes, not the seconds a window does.

@@ -8,16 +8,13 @@
 # Usage: e2e.sh SESSION MURMURINE.EXE
 set -euo pipefail
 windows_tests=$(cd "$(dirname "$0")" && pwd)
-source "$windows_tests/../e2e/lib.sh" "$2"
+# shellcheck source=SCRIPTDIR/../lib/e2e.sh
+source "$windows_tests/../lib/e2e.sh" "$2"
+# shellcheck source=SCRIPTDIR/lib.sh
 source "$windows_tests/lib.sh" "$1"
 
 start_program
-
-click_on "$main" "$generate_button"
-copy_saying
-read_copy
-k=$(saying_number "$pasted") || fail "Copy after Generate gave '$pasted', which is no saying"
-dismiss_note
+generate_and_copy program
 
 click_on "$main" "$go_button"
 copy_saying

@@ -12,8 +12,8 @@
 set -euo pipefail
 windows_tests=$(cd "$(dirname "$0")" && pwd)
 setup=$2 program_version=$3
-# shellcheck source=SCRIPTDIR/../e2e/lib.sh
-source "$windows_tests/../e2e/lib.sh" unset
+# shellcheck source=SCRIPTDIR/../lib/e2e.sh
+source "$windows_tests/../lib/e2e.sh" unset
 # shellcheck source=SCRIPTDIR/lib.sh
 source "$windows_tests/lib.sh" "$1"
 

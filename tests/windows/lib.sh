@@ -1,5 +1,5 @@
 # shellcheck shell=bash disable=SC2034,SC2154 # names shared with the tests and with the e2e library
-# Sourced after ../e2e/lib.sh by the end-to-end tests of the Windows build:
+# Sourced after ../lib/e2e.sh by the end-to-end tests of the Windows build:
 # the program under Wine, in the run's Wine session and on its X display.
 # Usage: source lib.sh SESSION
 # With no window manager Wine draws each window's frame itself, inside the X
@@ -85,9 +85,11 @@ esac
 # it, and until then the X clipboard may offer no text at all.
 read_copy() { poll "the copy on the X clipboard" clipboard_text; }
 
-# Starts "$@" under Wine in the session; its output goes to the test's log.
+# Starts "$@" under Wine in the session; its output goes to the test's log,
+# and its errors, Wine's log among them, there too unless $wine_log names
+# another file.
 start_under_wine() {
-    "$wine_session" run "$session" "$@" >>"$work/app.log" 2>&1 &
+    wine_run "$@" >>"$work/app.log" 2>>"${wine_log:-$work/app.log}" &
     app_pid=$!
 }
 
@@ -102,8 +104,7 @@ start_program() {
 # functions FUNCTIONS ("dll.Function;...") in $work/relay.log.
 start_program_relaying() {
     wine_run reg add 'HKCU\Software\Wine\Debug' /v RelayInclude /d "$1" /f >/dev/null 2>&1
-    WINEDEBUG=+relay "$wine_session" run "$session" "$app" >>"$work/app.log" 2>"$work/relay.log" &
-    app_pid=$!
+    WINEDEBUG=+relay wine_log=$work/relay.log start_under_wine "$app"
     await_main_window
 }
 
@@ -112,16 +113,23 @@ await_main_window() {
     expect_client "$main" "$main_back" "$main_client"
 }
 
+# Clicks Generate, then Copy, dismisses the note and puts the number of the
+# saying copied in $k; fails, naming the program WHAT, unless a saying was
+# copied.
+generate_and_copy() {
+    click_on "$main" "$generate_button"
+    copy_saying
+    read_copy
+    k=$(saying_number "$pasted") || fail "the $1 copied '$pasted', no saying"
+    dismiss_note
+}
+
 # Starts the program at PROGRAM, from then on $app, and fails, naming it
 # WHAT, unless it generates a saying, copies it, and ends cleanly on Esc.
 expect_generates_and_copies() {
     app=$1
     start_program
-    click_on "$main" "$generate_button"
-    copy_saying
-    read_copy
-    saying_number "$pasted" >/dev/null || fail "the $2 copied '$pasted', no saying"
-    dismiss_note
+    generate_and_copy "$2"
     press_key "$main" Escape
     expect_clean_exit
 }
@@ -145,14 +153,14 @@ expect_client() {
         fail "the client area in $2 was never $3; it showed as '${seen_box:-nothing}'"
 }
 
-# Clicks the middle of a control, given by its window and its client
-# rectangle at 100 %, past the frame Wine draws, at the session's scale.
-click_on() {
+# As the e2e library's click_command, with the client rectangle at 100 %:
+# past the frame Wine draws, at the session's scale.
+click_command() {
     local offset_x offset_y x y w h
     read -r offset_x offset_y <<<"${client_offset[$1]:-0 0}"
     read -r x y w h <<<"$2"
-    xdotool mousemove --window "$1" $((offset_x + (x + w / 2) * LOGPIXELS / 96)) \
-        $((offset_y + (y + h / 2) * LOGPIXELS / 96)) click 1
+    click=(xdotool mousemove --window "$1" $((offset_x + (x + w / 2) * LOGPIXELS / 96))
+        $((offset_y + (y + h / 2) * LOGPIXELS / 96)) click "${3:-1}")
 }
 
 # The screen rectangle "X Y W H" of a control, given by its window and its

@@ -15,8 +15,8 @@
 set -euo pipefail
 windows_tests=$(cd "$(dirname "$0")" && pwd)
 files=$2 manifests=$3 downloads=$4 program=$5 previous_setup=${6-}
-# shellcheck source=SCRIPTDIR/../e2e/lib.sh
-source "$windows_tests/../e2e/lib.sh" unset
+# shellcheck source=SCRIPTDIR/../lib/e2e.sh
+source "$windows_tests/../lib/e2e.sh" unset
 # shellcheck source=SCRIPTDIR/lib.sh
 source "$windows_tests/lib.sh" "$1"
 

@@ -18,7 +18,9 @@
 # Usage: quick-second-press.sh SESSION MURMURINE.EXE
 set -euo pipefail
 windows_tests=$(cd "$(dirname "$0")" && pwd)
-source "$windows_tests/../e2e/lib.sh" "$2"
+# shellcheck source=SCRIPTDIR/../lib/e2e.sh
+source "$windows_tests/../lib/e2e.sh" "$2"
+# shellcheck source=SCRIPTDIR/lib.sh
 source "$windows_tests/lib.sh" "$1"
 
 rounds=20

@@ -15,8 +15,8 @@
 set -euo pipefail
 windows_tests=$(cd "$(dirname "$0")" && pwd)
 keys=$2 trust_program=$3 program=$4 signed_program=$5 installer=$6 signatures=$7
-# shellcheck source=SCRIPTDIR/../e2e/lib.sh
-source "$windows_tests/../e2e/lib.sh" unset
+# shellcheck source=SCRIPTDIR/../lib/e2e.sh
+source "$windows_tests/../lib/e2e.sh" unset
 # shellcheck source=SCRIPTDIR/lib.sh
 source "$windows_tests/lib.sh" "$1"
 # shellcheck source=SCRIPTDIR/../signing/lib.sh

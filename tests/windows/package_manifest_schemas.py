@@ -1,7 +1,8 @@
 #!/usr/bin/python3
-"""Checks release manifests against the vendored schemas of the formats they name.
+"""Checks a release's winget and Scoop package manifests against the vendored schemas of the
+formats they name.
 
-Usage: manifest_schemas.py SCHEMA_DIR MANIFEST...
+Usage: package_manifest_schemas.py SCHEMA_DIR MANIFEST...
 
 A .yaml file is a winget manifest, checked against manifest.<ManifestType>.<ManifestVersion>.json;
 a .json file is a Scoop manifest, checked against scoop.schema.json. The schemas refer only to

@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2034 # the scripts that source this use its names
 # Debian packages the build, the tests and the benchmarks use; sourced by the scripts.
 # The program itself needs Qt Widgets alone; Qt SVG renders the art at build time
 # and libimagequant reduces its colours.

@@ -1,15 +1,15 @@
 # shellcheck shell=bash disable=SC2034 # the tests that source this use its names
 # Sourced by every end-to-end test: a private X display without a window
 # manager, the real program on it, and a person's mouse, keyboard and paste.
-# Usage: source lib.sh MURMURINE
+# Usage: source e2e.sh MURMURINE
 #
 # The flicker of Generate and Go runs inside the click, so input sent after a
 # click queues behind it: no step needs to sleep for the flicker to end.
 
 app=$1
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-# shellcheck source=../../scripts/xvfb.sh
-source "$here/../../scripts/xvfb.sh"
+test_lib=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=SCRIPTDIR/../../scripts/lib/xvfb.sh
+source "$test_lib/../../scripts/lib/xvfb.sh"
 work=$(mktemp -d "${TMPDIR:-/tmp}/murmurine-e2e.XXXXXX")
 mkdir -m 700 "$work/runtime"
 xvfb_pid=
@@ -134,13 +134,13 @@ await_x_quietly() {
 # Starts x-client.py events on the display, once, as the coprocess x_events.
 start_x_events() {
     [ -z "${x_events_PID:-}" ] || return 0
-    coproc x_events { exec "$here/x-client.py" events; }
+    coproc x_events { exec "$test_lib/x-client.py" events; }
     helper_pids+=("$x_events_PID")
 }
 
 # Waits for process PID to end.
 await_process_end() {
-    "$here/process-end.py" "$1" "$wait_limit" || fail "timed out waiting for $2 to end"
+    "$test_lib/process-end.py" "$1" "$wait_limit" || fail "timed out waiting for $2 to end"
 }
 
 # Waits for the COUNTth (first unless given) line matching the extended
@@ -160,7 +160,7 @@ await_line() {
 # Waits until a window other than FORMER (none if not given) owns the X
 # selection SELECTION, and prints its id.
 await_selection_owner() {
-    "$here/x-client.py" await-owner "$1" "$wait_limit" "${2:-0}"
+    "$test_lib/x-client.py" await-owner "$1" "$wait_limit" "${2:-0}"
 }
 
 # Prints FORMAT, as ImageMagick formats it, of a mask of the XWD picture on
@@ -265,11 +265,20 @@ wait_closed() {
     await_x "the window titled '$1' to close" "$windows" none_shown "$1"
 }
 
-# Clicks the middle of a control, given by its window and client rectangle.
-click_on() {
+# Puts in the array $click the command that clicks the middle of a control,
+# given by its window and client rectangle, with the mouse button BUTTON: 1,
+# the left, unless given. For a helper program that runs the click itself.
+click_command() {
     local x y w h
     read -r x y w h <<<"$2"
-    xdotool mousemove --window "$1" $((x + w / 2)) $((y + h / 2)) click 1
+    click=(xdotool mousemove --window "$1" $((x + w / 2)) $((y + h / 2)) click "${3:-1}")
+}
+
+# Clicks as click_command's WINDOW RECTANGLE [BUTTON] say.
+click_on() {
+    local click
+    click_command "$@"
+    "${click[@]}"
 }
 
 # Gives WINDOW the keyboard focus, for STEP. Without a window manager nothing
@@ -380,7 +389,7 @@ load_sayings() {
         k=$((k + 1))
         sayings[k]=$full
         frames[k]=$frame
-    done <"$here/sayings.txt"
+    done <"$test_lib/sayings.txt"
 }
 load_sayings
 
@@ -434,7 +443,7 @@ start_shared_session_bus() {
 }
 
 # Prints the id of the window that owns the X selection SELECTION, 0 if none.
-selection_owner() { "$here/x-client.py" owner "$1"; }
+selection_owner() { "$test_lib/x-client.py" owner "$1"; }
 
 # Succeeds if the owner of SELECTION offers the target TYPE.
 offers_target() {

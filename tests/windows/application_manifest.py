@@ -5,7 +5,7 @@ written for Windows 10 and 11, takes paths longer than 260 characters, uses
 UTF-8 as its code page, and leaves its DPI awareness to Qt, or names exactly
 the one Qt asks for.
 
-Usage: manifest.py PROGRAM.EXE
+Usage: application_manifest.py PROGRAM.EXE
 """
 import subprocess
 import sys
