@@ -2,7 +2,7 @@
 
 #include "AccessibleWindows.h"
 #include "ClockSeededRandomSource.h"
-#include "Form1.h"
+#include "MainWindow.h"
 #include "QtClipboardService.h"
 #include "QtMessageBoxService.h"
 

@@ -2,7 +2,7 @@
 
 #include "FakeServices.h"
 #include "FixedRandomSource.h"
-#include "Form1.h"
+#include "MainWindow.h"
 #include "QtClipboardService.h"
 
 #include <QApplication>

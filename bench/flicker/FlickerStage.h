@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FixedRandomSource.h"
-#include "Form1.h"
+#include "MainWindow.h"
 #include "QtClipboardService.h"
 #include "QtMessageBoxService.h"
 

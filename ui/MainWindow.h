@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ButtonCommandStateSink.h"
-#include "MboxTextSink.h"
+#include "SayingBoxTextSink.h"
 #include "ProgramWindow.h"
 
 #include <QPointer>

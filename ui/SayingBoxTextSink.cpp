@@ -1,4 +1,4 @@
-#include "MboxTextSink.h"
+#include "SayingBoxTextSink.h"
 
 #include "ExactPlainText.h"
 
