@@ -6,6 +6,7 @@
 #include "CommandButton.h"
 #include "ExactPlainText.h"
 #include "MessageBoxService.h"
+#include "ObjectNames.h"
 #include "SayingBox.h"
 #include "SayingGenerator.h"
 #include "SayingScrambler.h"
@@ -28,127 +29,127 @@ const QColor windowBack(255, 128, 128);
 const QColor labelBack(255, 192, 192);
 const QColor generateGreen(0, 255, 0);
 
-QPushButton* makeButton(const QString& name, const QString& caption, const QRect& geometry,
+QPushButton* makeButton(const char* name, const QString& caption, TwipsRect geometry,
                         QWidget* parent) {
     auto* button = new CommandButton(caption, parent);
-    button->setObjectName(name);
-    button->setGeometry(geometry);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(rectFromTwips(geometry));
     return button;
 }
 
 } // namespace
 
-Form1::Form1(RandomSource& random, ClipboardService& clipboard, MessageBoxService& messages,
-             QWidget* parent)
-    : ProgramWindow(QStringLiteral("Form1"), tr("The Murmurine"),
-                    rectFromTwips(Form1Geometry.clientArea).size(), windowBack, parent),
+MainWindow::MainWindow(RandomSource& random, ClipboardService& clipboard,
+                       MessageBoxService& messages, QWidget* parent)
+    : ProgramWindow(QString::fromLatin1(objectName::mainWindow), tr("The Murmurine"),
+                    rectFromTwips(mainWindowGeometry.clientArea).size(), windowBack, parent),
       random_(random), clipboard_(clipboard), messages_(messages),
-      Label2(new QLabel(tr("Scramble this Dovelet"), this)),
-      Go(makeButton(QStringLiteral("Go"), tr("Go"), rectFromTwips(Form1Geometry.Go), this)),
-      Mbox(new SayingBox(this)),
-      Command1(makeButton(QStringLiteral("Command1"), tr("Generate a Dovelet"),
-                          rectFromTwips(Form1Geometry.Command1), this)),
-      Copyit(makeButton(QStringLiteral("Copyit"), tr("Copy"), rectFromTwips(Form1Geometry.Copyit),
-                        this)),
-      about(makeButton(QStringLiteral("about"), tr("About"), rectFromTwips(Form1Geometry.about),
-                       this)),
-      Exitme(makeButton(QStringLiteral("Exitme"), tr("Exit"), rectFromTwips(Form1Geometry.Exitme),
-                        this)),
-      mboxSink_(*Mbox), commandSink_(*Go, *Copyit) {
+      scrambleCaption_(new QLabel(tr("Scramble this Dovelet"), this)),
+      scrambleButton_(makeButton(objectName::scrambleButton, tr("Go"),
+                                 mainWindowGeometry.scrambleButton, this)),
+      sayingBox_(new SayingBox(this)),
+      generateButton_(makeButton(objectName::generateButton, tr("Generate a Dovelet"),
+                                 mainWindowGeometry.generateButton, this)),
+      copyButton_(
+          makeButton(objectName::copyButton, tr("Copy"), mainWindowGeometry.copyButton, this)),
+      aboutButton_(
+          makeButton(objectName::aboutButton, tr("About"), mainWindowGeometry.aboutButton, this)),
+      exitButton_(
+          makeButton(objectName::exitButton, tr("Exit"), mainWindowGeometry.exitButton, this)),
+      sayingBoxSink_(*sayingBox_), commandSink_(*scrambleButton_, *copyButton_) {
     setWindowIcon(art::windowIcon());
-    setGeometry(rectFromTwips(Form1Geometry.clientArea));
+    setGeometry(rectFromTwips(mainWindowGeometry.clientArea));
 
     buildControls();
     fixColours();
     setTabOrderAndFocus();
     connectHandlers();
-    Form_Load();
 }
 
-Form1::~Form1() {
+MainWindow::~MainWindow() {
     delete aboutProgram_;
 }
 
-AboutProgram* Form1::aboutWindow() const {
+AboutProgram* MainWindow::aboutWindow() const {
     return aboutProgram_;
 }
 
-void Form1::buildControls() {
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setGeometry(rectFromTwips(Form1Geometry.Label2));
-    Label2->setFrameStyle(QFrame::Box | QFrame::Plain);
-    Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label2->setAutoFillBackground(true);
-    Label2->setBuddy(Go);
+void MainWindow::buildControls() {
+    scrambleCaption_->setObjectName(QString::fromLatin1(objectName::scrambleCaption));
+    scrambleCaption_->setGeometry(rectFromTwips(mainWindowGeometry.scrambleCaption));
+    scrambleCaption_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    scrambleCaption_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    scrambleCaption_->setAutoFillBackground(true);
+    scrambleCaption_->setBuddy(scrambleButton_);
 
-    Mbox->setObjectName(QStringLiteral("Mbox"));
-    Mbox->setGeometry(rectFromTwips(Form1Geometry.Mbox));
-    Mbox->setAccessibleName(tr("Dovelet"));
-    Mbox->setAccessibleDescription(
+    sayingBox_->setObjectName(QString::fromLatin1(objectName::sayingBox));
+    sayingBox_->setGeometry(rectFromTwips(mainWindowGeometry.sayingBox));
+    sayingBox_->setAccessibleName(tr("Dovelet"));
+    sayingBox_->setAccessibleDescription(
         tr("The saying on show. You may edit it; Copy puts exactly this text on the clipboard."));
 
-    Command1->setAccessibleDescription(tr("Show a new saying, picked at random"));
-    Go->setAccessibleDescription(
+    generateButton_->setAccessibleDescription(tr("Show a new saying, picked at random"));
+    scrambleButton_->setAccessibleDescription(
         tr("Scramble this Dovelet: put the pieces of the saying on show in a new order"));
-    Copyit->setAccessibleDescription(tr("Copy the text of the box to the clipboard"));
-    about->setAccessibleDescription(tr("Open the About window"));
-    Exitme->setAccessibleDescription(tr("End the program"));
-    Copyit->setEnabled(false);
+    copyButton_->setAccessibleDescription(tr("Copy the text of the box to the clipboard"));
+    aboutButton_->setAccessibleDescription(tr("Open the About window"));
+    exitButton_->setAccessibleDescription(tr("End the program"));
+    // Nothing to scramble or copy until the first saying is generated.
+    scrambleButton_->setEnabled(false);
+    copyButton_->setEnabled(false);
 }
 
-void Form1::fixColours() {
-    colours().fixBehindCaption(*Label2, QPalette::Window, labelBack, QPalette::WindowText);
-    colours().fixBehindCaption(*Command1, QPalette::Button, generateGreen, QPalette::ButtonText);
+void MainWindow::fixColours() {
+    colours().fixBehindCaption(*scrambleCaption_, QPalette::Window, labelBack,
+                               QPalette::WindowText);
+    colours().fixBehindCaption(*generateButton_, QPalette::Button, generateGreen,
+                               QPalette::ButtonText);
 }
 
-void Form1::setTabOrderAndFocus() {
-    setTabOrder(Exitme, Mbox);
-    setTabOrder(Mbox, Command1);
-    setTabOrder(Command1, Copyit);
-    setTabOrder(Copyit, about);
-    setTabOrder(about, Go);
+void MainWindow::setTabOrderAndFocus() {
+    setTabOrder(exitButton_, sayingBox_);
+    setTabOrder(sayingBox_, generateButton_);
+    setTabOrder(generateButton_, copyButton_);
+    setTabOrder(copyButton_, aboutButton_);
+    setTabOrder(aboutButton_, scrambleButton_);
     // Tab moves the focus from the box as from every other control, so the
     // keyboard can always reach the commands.
-    Mbox->setTabChangesFocus(true);
-    Exitme->setFocus();
+    sayingBox_->setTabChangesFocus(true);
+    exitButton_->setFocus();
 }
 
-void Form1::connectHandlers() {
-    connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
-    connect(Go, &QPushButton::clicked, this, &Form1::Go_Click);
-    connect(Copyit, &QPushButton::clicked, this, &Form1::Copyit_Click);
-    connect(about, &QPushButton::clicked, this, &Form1::about_Click);
-    connect(Exitme, &QPushButton::clicked, this, &Form1::Exitme_Click);
+void MainWindow::connectHandlers() {
+    connect(generateButton_, &QPushButton::clicked, this, &MainWindow::generate);
+    connect(scrambleButton_, &QPushButton::clicked, this, &MainWindow::scramble);
+    connect(copyButton_, &QPushButton::clicked, this, &MainWindow::copySaying);
+    connect(aboutButton_, &QPushButton::clicked, this, &MainWindow::showAbout);
+    connect(exitButton_, &QPushButton::clicked, this, &MainWindow::exitProgram);
     // Queued: the message waits until the paste or the drop is over, so a
     // program dragging text onto the box is not kept waiting for its answer.
-    connect(Mbox, &SayingBox::insertionRefused, this, &Form1::Mbox_InsertionRefused,
+    connect(sayingBox_, &SayingBox::insertionRefused, this, &MainWindow::refuseInsertion,
             Qt::QueuedConnection);
     // Exit is the window's cancel button: Esc clicks it from any control.
     auto* cancel = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(cancel, &QShortcut::activated, Exitme, &QPushButton::click);
+    connect(cancel, &QShortcut::activated, exitButton_, &QPushButton::click);
 }
 
-void Form1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
-    Exitme_Click();
+    exitProgram();
 }
 
-void Form1::Form_Load() {
-    Go->setEnabled(false);
+void MainWindow::generate() {
+    copyButton_->setEnabled(false);
+    scrambleButton_->setEnabled(false);
+    GenerateSaying(sayingNumber_, random_, sayingBoxSink_, commandSink_);
 }
 
-void Form1::Command1_Click() {
-    Copyit->setEnabled(false);
-    Go->setEnabled(false);
-    GenerateSaying(SayingNumber, random_, mboxSink_, commandSink_);
+void MainWindow::scramble() {
+    ScrambleSaying(sayingNumber_, random_, sayingBoxSink_, commandSink_);
 }
 
-void Form1::Go_Click() {
-    ScrambleSaying(SayingNumber, random_, mboxSink_, commandSink_);
-}
-
-void Form1::Copyit_Click() {
-    if (clipboard_.putPlainText(exactPlainText(*Mbox->document()))) {
+void MainWindow::copySaying() {
+    if (clipboard_.putPlainText(exactPlainText(*sayingBox_->document()))) {
         messages_.inform(this,
                          tr(" Your Dovelets phrase has been copied to the Windows Clip Board."));
     } else {
@@ -157,13 +158,13 @@ void Form1::Copyit_Click() {
     }
 }
 
-void Form1::about_Click() {
+void MainWindow::showAbout() {
     if (aboutProgram_ != nullptr) {
         // Open already: brought to the front, not activated. Activating makes
         // a round trip to the display and moves the focus twice, to this
         // window with the click and back to About, repainting both windows
-        // and their frames; 300 quick clicks kept a loaded machine busy for
-        // up to a minute. Minimised by the window manager, it is restored.
+        // and their frames; 300 quick clicks would keep a loaded machine
+        // busy for up to a minute. Minimised by the window manager, it is restored.
         aboutProgram_->setWindowState(aboutProgram_->windowState() & ~Qt::WindowMinimized);
         aboutProgram_->raise();
         return;
@@ -182,17 +183,18 @@ void Form1::about_Click() {
     aboutProgram_->activateWindow();
 }
 
-Anchor Form1::anchorForAbout(const QMargins& frame) const {
+Anchor MainWindow::anchorForAbout(const QMargins& frame) const {
     // Where About must cover part of this window, it leaves the buttons in
     // sight if any place on the screen does.
     Anchor anchor{.frame = geometry().marginsAdded(frame), .keepClear = {}};
-    for (const QPushButton* button : {Go, Command1, Copyit, about, Exitme}) {
+    for (const QPushButton* button :
+         {scrambleButton_, generateButton_, copyButton_, aboutButton_, exitButton_}) {
         anchor.keepClear.append(QRect(button->mapToGlobal(QPoint(0, 0)), button->size()));
     }
     return anchor;
 }
 
-void Form1::Mbox_InsertionRefused(qsizetype length, qsizetype room) {
+void MainWindow::refuseInsertion(qsizetype length, qsizetype room) {
     messages_.warn(this, tr("The text is %L1 characters long, too long for the box: it takes "
                             "%L2 characters at most, and has room for %L3 more. The text was "
                             "not inserted.")
@@ -201,7 +203,7 @@ void Form1::Mbox_InsertionRefused(qsizetype length, qsizetype room) {
                              .arg(room));
 }
 
-void Form1::Exitme_Click() {
+void MainWindow::exitProgram() {
     // exit(), not quit(): quit() would first ask every window to close, and
     // closing this one is itself a way to end the program.
     QCoreApplication::exit(0);

@@ -8,13 +8,14 @@ namespace {
 using StartingWindow = MainWindowFixture;
 
 TEST_F(StartingWindow, OpensEmptyWithScrambleAndCopyDisabledAndFocusOnExit) {
-    EXPECT_TRUE(Mbox().toPlainText().isEmpty());
-    EXPECT_FALSE(button("Go").isEnabled());
-    EXPECT_FALSE(button("Copyit").isEnabled());
-    for (const char* name : {"Command1", "about", "Exitme"}) {
+    EXPECT_TRUE(sayingBox().toPlainText().isEmpty());
+    EXPECT_FALSE(button(objectName::scrambleButton).isEnabled());
+    EXPECT_FALSE(button(objectName::copyButton).isEnabled());
+    for (const char* name :
+         {objectName::generateButton, objectName::aboutButton, objectName::exitButton}) {
         EXPECT_TRUE(button(name).isEnabled()) << name;
     }
-    EXPECT_EQ(QApplication::focusWidget(), &button("Exitme"));
+    EXPECT_EQ(QApplication::focusWidget(), &button(objectName::exitButton));
     EXPECT_FALSE(window.sayingNumber().has_value());
 }
 
@@ -44,17 +45,18 @@ TEST_P(ControlPlacement, SitsOnItsPixelRectangle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(StartingWindow, ControlPlacement,
-                         ::testing::Values(Placement{"Label2", {3, 4, 139, 32}},
-                                           Placement{"Go", {155, 12, 31, 20}},
-                                           Placement{"Mbox", {11, 45, 389, 80}},
-                                           Placement{"Command1", {3, 134, 164, 27}},
-                                           Placement{"Copyit", {243, 139, 49, 21}},
-                                           Placement{"about", {311, 139, 48, 21}},
-                                           Placement{"Exitme", {377, 139, 49, 21}}),
+                         ::testing::Values(Placement{objectName::scrambleCaption, {3, 4, 139, 32}},
+                                           Placement{objectName::scrambleButton, {155, 12, 31, 20}},
+                                           Placement{objectName::sayingBox, {11, 45, 389, 80}},
+                                           Placement{objectName::generateButton, {3, 134, 164, 27}},
+                                           Placement{objectName::copyButton, {243, 139, 49, 21}},
+                                           Placement{objectName::aboutButton, {311, 139, 48, 21}},
+                                           Placement{objectName::exitButton, {377, 139, 49, 21}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StartingWindow, UsesTheSmallBoldFaceAtItsFractionalSize) {
-    for (const char* name : {"Label2", "Mbox", "Command1", "Exitme"}) {
+    for (const char* name : {objectName::scrambleCaption, objectName::sayingBox,
+                             objectName::generateButton, objectName::exitButton}) {
         const QFont font = window.findChild<QWidget*>(name)->font();
         EXPECT_DOUBLE_EQ(font.pointSizeF(), 7.8) << name;
         EXPECT_TRUE(font.bold()) << name;
@@ -63,21 +65,25 @@ TEST_F(StartingWindow, UsesTheSmallBoldFaceAtItsFractionalSize) {
 }
 
 TEST_F(StartingWindow, CaptionsAreExact) {
-    EXPECT_EQ(window.findChild<QLabel*>("Label2")->text(), "Scramble this Dovelet");
-    const std::pair<const char*, const char*> captions[] = {{"Go", "Go"},
-                                                            {"Command1", "Generate a Dovelet"},
-                                                            {"Copyit", "Copy"},
-                                                            {"about", "About"},
-                                                            {"Exitme", "Exit"}};
+    EXPECT_EQ(window.findChild<QLabel*>(objectName::scrambleCaption)->text(),
+              "Scramble this Dovelet");
+    const std::pair<const char*, const char*> captions[] = {
+        {objectName::scrambleButton, "Go"},
+        {objectName::generateButton, "Generate a Dovelet"},
+        {objectName::copyButton, "Copy"},
+        {objectName::aboutButton, "About"},
+        {objectName::exitButton, "Exit"}};
     for (const auto& [name, caption] : captions) {
         EXPECT_EQ(button(name).text(), caption) << name;
     }
 }
 
 TEST_F(StartingWindow, TabVisitsTheControlsInOrder) {
-    generate(1); // Go and Copyit take part only once enabled
-    button("Exitme").setFocus();
-    const char* expected[] = {"Mbox", "Command1", "Copyit", "about", "Go", "Exitme"};
+    generate(1); // Scramble and Copy take part only once enabled
+    button(objectName::exitButton).setFocus();
+    const char* expected[] = {objectName::sayingBox,      objectName::generateButton,
+                              objectName::copyButton,     objectName::aboutButton,
+                              objectName::scrambleButton, objectName::exitButton};
     for (const char* name : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget()->objectName(), name);
