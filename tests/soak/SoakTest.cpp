@@ -17,9 +17,10 @@ namespace murmurine::testing {
 namespace {
 
 constexpr int warmUpCycles = 100;
-// Without a leak, resident memory moves by a few pages (16 kB over 700
-// cycles); four pages more keeps clear of that noise. A QObject leaked each
-// cycle grows it by about 170 kB over the same 700.
+// Without a leak, resident memory after the warm-up moves by a few pages,
+// up to about 16 kB over 700 cycles; the limit, four times that, keeps clear
+// of the noise. A QObject leaked each cycle, about 200 bytes with its private
+// part, grows it by some 140 kB over 700 cycles, twice the limit.
 constexpr long growthLimitKilobytes = 64;
 
 // AddressSanitizer keeps freed blocks in quarantine, so the process grows

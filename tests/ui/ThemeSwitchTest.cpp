@@ -47,7 +47,7 @@ void replaceTheStyle(const QPalette& theme) {
     QApplication::setStyle(new PaletteSettingStyle(theme));
 }
 
-// As qt6ct does after its configuration changed.
+// As qt6ct does when its configuration changes.
 void replaceEveryWidgetsPalette(const QPalette& theme) {
     QApplication::setPalette(theme);
     for (QWidget* widget : QApplication::allWidgets()) {
