@@ -2,9 +2,10 @@
 
 namespace murmurine::objectName {
 
-// The object names the windows and their controls carry: tests, benchmarks
-// and accessibility clients find a control by its name, so each name is
-// fixed here and used nowhere else.
+// The object names the windows and their controls carry, by which tests,
+// benchmarks and UI automation tools find them. The code and the tests take
+// the names from here; one test (MainWindowStartTest) writes them out, so
+// that a renamed control fails it.
 
 // The main window and its controls.
 inline constexpr char mainWindow[] = "Form1";

@@ -1,3 +1,5 @@
+#include "AboutPicture.h"
+#include "AboutProgram.h"
 #include "MainWindowFixture.h"
 
 #include <QLabel>
@@ -76,6 +78,34 @@ TEST_F(StartingWindow, CaptionsAreExact) {
     for (const auto& [name, caption] : captions) {
         EXPECT_EQ(button(name).text(), caption) << name;
     }
+}
+
+// Tools find the windows and their controls by these object names, written
+// out here rather than taken from ObjectNames.h so that renaming one fails.
+TEST_F(StartingWindow, WindowsAndControlsCarryTheNamesToolsFindThemBy) {
+    using Named = std::pair<const char*, const char*>;
+    const auto expectCaptions = [](const QWidget& parent, std::initializer_list<Named> named) {
+        for (const auto& [name, caption] : named) {
+            const auto* control = parent.findChild<QWidget*>(name);
+            ASSERT_NE(control, nullptr) << name;
+            EXPECT_TRUE(control->property("text").toString().startsWith(caption)) << name;
+        }
+    };
+    EXPECT_EQ(window.objectName(), "Form1");
+    expectCaptions(window, {{"Label2", "Scramble this Dovelet"},
+                            {"Go", "Go"},
+                            {"Command1", "Generate a Dovelet"},
+                            {"Copyit", "Copy"},
+                            {"about", "About"},
+                            {"Exitme", "Exit"}});
+    EXPECT_NE(window.findChild<QTextEdit*>("Mbox"), nullptr);
+
+    QTest::mouseClick(&button(objectName::aboutButton), Qt::LeftButton);
+    const AboutProgram& about = *window.aboutWindow();
+    EXPECT_EQ(about.objectName(), "AboutProgram");
+    expectCaptions(about, {{"Command1", "Ok"}, {"Label1", "Murmurine will generate"}});
+    EXPECT_NE(about.findChild<AboutPicture*>("Image1"), nullptr);
+    delete window.aboutWindow();
 }
 
 TEST_F(StartingWindow, TabVisitsTheControlsInOrder) {
