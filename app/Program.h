@@ -2,7 +2,7 @@
 
 #include "AccessibleWindows.h"
 #include "ClockSeededRandomSource.h"
-#include "Form1.h"
+#include "MainWindow.h"
 #include "QtClipboardService.h"
 #include "QtMessageBoxService.h"
 
@@ -16,7 +16,7 @@ class Program {
 public:
     Program(int& argc, char** argv);
 
-    [[nodiscard]] Form1& mainWindow() { return window_; }
+    [[nodiscard]] MainWindow& mainWindow() { return window_; }
     // Shows the main window and runs until the program ends. Leaving through
     // QApplication's teardown lets Qt hand the clipboard to a clipboard
     // manager, so a copy outlives the program.
@@ -42,7 +42,7 @@ private:
     ClockSeededRandomSource random_;
     QtClipboardService clipboard_;
     QtMessageBoxService messages_;
-    Form1 window_;
+    MainWindow window_;
 };
 
 } // namespace murmurine

@@ -7,8 +7,8 @@ namespace murmurine {
 class CommandStateSink {
 public:
     virtual ~CommandStateSink() = default;
-    virtual void enableGo() = 0;
-    virtual void enableCopyit() = 0;
+    virtual void enableScramble() = 0;
+    virtual void enableCopy() = 0;
 };
 
 } // namespace murmurine

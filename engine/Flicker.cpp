@@ -13,18 +13,18 @@ FlickerPass descendingPass() {
     return pass;
 }
 
-void flicker(std::span<const std::u16string_view> pass, TextSink& Mbox) {
+void flicker(std::span<const std::u16string_view> pass, TextSink& box) {
     for (int count = 1; count <= FlickerPasses; ++count) {
         for (const auto text : pass) {
-            Mbox.write(text);
+            box.write(text);
         }
     }
 }
 
-void enableCommands(const TextSink& Mbox, CommandStateSink& commands) {
-    commands.enableGo();
-    if (!Mbox.text().empty()) {
-        commands.enableCopyit();
+void enableCommands(const TextSink& box, CommandStateSink& commands) {
+    commands.enableScramble();
+    if (!box.text().empty()) {
+        commands.enableCopy();
     }
 }
 

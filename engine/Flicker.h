@@ -20,11 +20,11 @@ using FlickerPass = std::array<std::u16string_view, SayingCatalogue::Count>;
 // this pass with the text that must stay moved or put into its last place.
 [[nodiscard]] FlickerPass descendingPass();
 
-// Writes the pass into Mbox FlickerPasses times over.
-void flicker(std::span<const std::u16string_view> pass, TextSink& Mbox);
+// Writes the pass into box FlickerPasses times over.
+void flicker(std::span<const std::u16string_view> pass, TextSink& box);
 
-// What follows every flicker: Go is enabled, and Copyit too if the box holds
-// text. Neither is ever disabled here.
-void enableCommands(const TextSink& Mbox, CommandStateSink& commands);
+// What follows every flicker: Scramble is enabled, and Copy too if the box
+// holds text. Neither is ever disabled here.
+void enableCommands(const TextSink& box, CommandStateSink& commands);
 
 } // namespace murmurine

@@ -20,15 +20,15 @@ FlickerPass passEndingOn(int k) {
 
 } // namespace
 
-void GenerateSaying(std::optional<float>& SayingNumber, RandomSource& random, TextSink& Mbox,
+void GenerateSaying(std::optional<float>& sayingNumber, RandomSource& random, TextSink& box,
                     CommandStateSink& commands) {
-    SayingNumber = drawWholeNumber(random, static_cast<float>(SayingCatalogue::Count));
+    sayingNumber = drawWholeNumber(random, static_cast<float>(SayingCatalogue::Count));
     // Each number is tested on its own; a value outside the catalogue matches
     // none of them and leaves the box and the commands alone.
     for (int k = 1; k <= SayingCatalogue::Count; ++k) {
-        if (SayingNumber == static_cast<float>(k)) {
-            flicker(passEndingOn(k), Mbox);
-            enableCommands(Mbox, commands);
+        if (sayingNumber == static_cast<float>(k)) {
+            flicker(passEndingOn(k), box);
+            enableCommands(box, commands);
         }
     }
 }

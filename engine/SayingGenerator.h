@@ -8,9 +8,9 @@
 
 namespace murmurine {
 
-// Draws a saying number into SayingNumber, flickers all sayings through Mbox so
-// that the drawn one stays, then enables Go and, if Mbox holds text, Copyit.
-void GenerateSaying(std::optional<float>& SayingNumber, RandomSource& random, TextSink& Mbox,
+// Draws a saying number into sayingNumber, flickers all sayings through box so
+// that the drawn one stays, then enables Scramble and, if box holds text, Copy.
+void GenerateSaying(std::optional<float>& sayingNumber, RandomSource& random, TextSink& box,
                     CommandStateSink& commands);
 
 } // namespace murmurine

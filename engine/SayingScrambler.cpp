@@ -27,9 +27,9 @@ constexpr std::array<Placement, OrderCount> placements{{
     {&Saying::FragmentC, &Saying::FragmentB, &Saying::FragmentA},
 }};
 
-int chosenSayingNumber(const std::optional<float>& SayingNumber) {
+int chosenSayingNumber(const std::optional<float>& sayingNumber) {
     for (int k = 1; k <= SayingCatalogue::Count; ++k) {
-        if (SayingNumber == static_cast<float>(k)) {
+        if (sayingNumber == static_cast<float>(k)) {
             return k;
         }
     }
@@ -38,9 +38,9 @@ int chosenSayingNumber(const std::optional<float>& SayingNumber) {
 
 // Like the saying number, the order is matched by numeric equality; an order
 // that matches no placement leaves the slots empty.
-std::u16string composeInOrder(const Saying& saying, const std::optional<float>& ScrambleOrder) {
+std::u16string composeInOrder(const Saying& saying, const std::optional<float>& scrambleOrder) {
     for (int order = 1; order <= OrderCount; ++order) {
-        if (ScrambleOrder == static_cast<float>(order)) {
+        if (scrambleOrder == static_cast<float>(order)) {
             const Placement& slots = placements[static_cast<std::size_t>(order - 1)];
             return saying.compose(saying.*slots[0], saying.*slots[1], saying.*slots[2]);
         }
@@ -57,17 +57,17 @@ FlickerPass passEndingOn(std::u16string_view composed) {
 
 } // namespace
 
-void ScrambleSaying(const std::optional<float>& SayingNumber, RandomSource& random, TextSink& Mbox,
+void ScrambleSaying(const std::optional<float>& sayingNumber, RandomSource& random, TextSink& box,
                     CommandStateSink& commands) {
-    const std::optional<float> ScrambleOrder = drawWholeNumber(random, OrderCount);
-    const Saying& saying = SayingCatalogue::saying(chosenSayingNumber(SayingNumber));
-    const std::u16string composed = composeInOrder(saying, ScrambleOrder);
-    if (ScrambleOrder == 1.0f) {
-        Mbox.write(saying.FullText);
+    const std::optional<float> scrambleOrder = drawWholeNumber(random, OrderCount);
+    const Saying& saying = SayingCatalogue::saying(chosenSayingNumber(sayingNumber));
+    const std::u16string composed = composeInOrder(saying, scrambleOrder);
+    if (scrambleOrder == 1.0f) {
+        box.write(saying.FullText);
     }
-    Mbox.write(composed);
-    flicker(passEndingOn(composed), Mbox);
-    enableCommands(Mbox, commands);
+    box.write(composed);
+    flicker(passEndingOn(composed), box);
+    enableCommands(box, commands);
 }
 
 } // namespace murmurine

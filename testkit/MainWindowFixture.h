@@ -2,7 +2,8 @@
 
 #include "FakeServices.h"
 #include "FixedRandomSource.h"
-#include "Form1.h"
+#include "MainWindow.h"
+#include "ObjectNames.h"
 #include "QtClipboardService.h"
 
 #include <QApplication>
@@ -29,7 +30,7 @@ struct MainWindowParts {
     Random random;
     Clipboard clipboard;
     Messages messages;
-    Form1 window{random, clipboard, messages};
+    MainWindow window{random, clipboard, messages};
 };
 
 // Shows the window and waits until it is the active one, as a user finds it:
@@ -51,16 +52,18 @@ protected:
     QPushButton& button(const char* name) {
         return *this->window.template findChild<QPushButton*>(name);
     }
-    QTextEdit& Mbox() { return *this->window.template findChild<QTextEdit*>("Mbox"); }
+    QTextEdit& sayingBox() {
+        return *this->window.template findChild<QTextEdit*>(objectName::sayingBox);
+    }
 
     void generate(int k) {
         this->random.set(rFor(k, 10));
-        QTest::mouseClick(&button("Command1"), Qt::LeftButton);
+        QTest::mouseClick(&button(objectName::generateButton), Qt::LeftButton);
     }
-    void copy() { QTest::mouseClick(&button("Copyit"), Qt::LeftButton); }
+    void copy() { QTest::mouseClick(&button(objectName::copyButton), Qt::LeftButton); }
     void scramble(int order) {
         this->random.set(rFor(order, 6));
-        QTest::mouseClick(&button("Go"), Qt::LeftButton);
+        QTest::mouseClick(&button(objectName::scrambleButton), Qt::LeftButton);
     }
 };
 

@@ -9,8 +9,8 @@ namespace murmurine::testing {
 
 class RecordingCommandStateSink final : public CommandStateSink {
 public:
-    void enableGo() override { calls.emplace_back("Go"); }
-    void enableCopyit() override { calls.emplace_back("Copyit"); }
+    void enableScramble() override { calls.emplace_back("scramble"); }
+    void enableCopy() override { calls.emplace_back("copy"); }
     std::vector<std::string> calls;
 };
 

@@ -19,12 +19,9 @@ public:
     explicit AboutProgram(QWidget* parent = nullptr);
 
 private:
-    void Form_Load();
-    void Command1_Click();
-
-    QPushButton* Command1;
-    QLabel* Label1;
-    AboutPicture* Image1;
+    QPushButton* okButton_;
+    QLabel* text_;
+    AboutPicture* picture_;
 };
 
 } // namespace murmurine

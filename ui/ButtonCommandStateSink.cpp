@@ -4,12 +4,12 @@
 
 namespace murmurine {
 
-void ButtonCommandStateSink::enableGo() {
-    go_.setEnabled(true);
+void ButtonCommandStateSink::enableScramble() {
+    scramble_.setEnabled(true);
 }
 
-void ButtonCommandStateSink::enableCopyit() {
-    copyit_.setEnabled(true);
+void ButtonCommandStateSink::enableCopy() {
+    copy_.setEnabled(true);
 }
 
 } // namespace murmurine

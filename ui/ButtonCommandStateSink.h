@@ -8,13 +8,14 @@ namespace murmurine {
 
 class ButtonCommandStateSink final : public CommandStateSink {
 public:
-    ButtonCommandStateSink(QPushButton& go, QPushButton& copyit) : go_(go), copyit_(copyit) {}
-    void enableGo() override;
-    void enableCopyit() override;
+    ButtonCommandStateSink(QPushButton& scramble, QPushButton& copy)
+        : scramble_(scramble), copy_(copy) {}
+    void enableScramble() override;
+    void enableCopy() override;
 
 private:
-    QPushButton& go_;
-    QPushButton& copyit_;
+    QPushButton& scramble_;
+    QPushButton& copy_;
 };
 
 } // namespace murmurine

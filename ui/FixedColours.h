@@ -13,10 +13,10 @@ namespace murmurine {
 
 // The colours a window fixes for itself and its controls, kept over whatever
 // the desktop's theme brings. A theme switched while the program runs may
-// replace the palette of every widget (qt6ct does, after the application's),
-// and a new style may set palettes of its own, so after every change of
-// palette, style or theme the window's palettes are set afresh: the fixed
-// colours, and the theme's for the rest.
+// set the palette of every widget after the application's (qt6ct does), and
+// a new style may set palettes of its own, so after every change of palette,
+// style or theme the window's palettes are set afresh: the fixed colours, and
+// the theme's for the rest.
 class FixedColours final : public QObject {
     Q_OBJECT
 public:

@@ -46,7 +46,8 @@ void SayingBox::insertFromMimeData(const QMimeData* source) {
     // An empty clipboard, the usual state after login, still offers Qt an
     // object, one without formats, and Qt 6.4's own insertion crashes on it.
     // Only text gets past here, and only as plain text. Qt pastes without
-    // asking canInsertFromMimeData, and the offer is looked at once.
+    // asking canInsertFromMimeData, so the offer is judged here too, from
+    // one look at its formats and one fetch of its text.
     const std::optional<QString> text = source != nullptr ? offeredText(*source) : std::nullopt;
     if (!text || text->isEmpty()) {
         return;

@@ -13,9 +13,8 @@ namespace murmurine {
 // The box the sayings are shown in: plain text, centred and word-wrapped, with
 // no scroll bars. A paste or a drop brings text only (a copied file, its URL),
 // without its formatting, and only when there is text to bring and room for
-// all of it. A drag the box
-// will not take is refused while it is still over the box, so the program
-// that drags knows and keeps its text.
+// all of it. A drag the box will not take is refused while it is still over
+// the box, so the program that drags knows and keeps its text.
 class SayingBox final : public QTextEdit {
     Q_OBJECT
 public:

@@ -57,7 +57,7 @@ void generation(benchmark::State& state, FlickerStage& stage) {
 // have left another on show. The orders then take turns; order 1 adds a write.
 void scramble(benchmark::State& state, FlickerStage& stage) {
     constexpr int Longest = 9;
-    const std::optional<float> SayingNumber = static_cast<float>(Longest);
+    const std::optional<float> sayingNumber = static_cast<float>(Longest);
     stage.random().set(rFor(Longest, SayingCatalogue::Count));
     (void)stage.timeGenerateClick();
     timeFlicker(
@@ -65,7 +65,7 @@ void scramble(benchmark::State& state, FlickerStage& stage) {
         [&] {
             const int order = stage.nextClick() % ScrambleOrders + 1;
             stage.random().set(rFor(order, ScrambleOrders));
-            return recordScramble(SayingNumber, stage.random());
+            return recordScramble(sayingNumber, stage.random());
         });
 }
 

@@ -1,6 +1,7 @@
 #include "FlickerStage.h"
 
 #include "FloorWrites.h"
+#include "ObjectNames.h"
 
 #include <QCoreApplication>
 #include <QPushButton>
@@ -33,11 +34,13 @@ template <typename Work> double timed(Work&& work) {
 } // namespace
 
 FlickerStage::FlickerStage()
-    : window_(random_, clipboard_, messages_), generate_(child<QPushButton>(window_, "Command1")),
-      scramble_(child<QPushButton>(window_, "Go")), Mbox_(child<QTextEdit>(window_, "Mbox")) {
+    : window_(random_, clipboard_, messages_),
+      generate_(child<QPushButton>(window_, objectName::generateButton)),
+      scramble_(child<QPushButton>(window_, objectName::scrambleButton)),
+      sayingBox_(child<QTextEdit>(window_, objectName::sayingBox)) {
     // Below the window, so neither hides the other.
-    floor_.setGeometry(window_.x(), window_.y() + window_.height() + 40, Mbox_->width(),
-                       Mbox_->height());
+    floor_.setGeometry(window_.x(), window_.y() + window_.height() + 40, sayingBox_->width(),
+                       sayingBox_->height());
 }
 
 bool FlickerStage::show() {
@@ -59,7 +62,7 @@ double FlickerStage::timeFloorWrites(const std::vector<std::u16string>& texts) {
 }
 
 bool FlickerStage::showSameText() const {
-    return Mbox_->document()->toRawText() == floor_.document()->toRawText();
+    return sayingBox_->document()->toRawText() == floor_.document()->toRawText();
 }
 
 } // namespace murmurine::bench

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FixedRandomSource.h"
-#include "Form1.h"
+#include "MainWindow.h"
 #include "QtClipboardService.h"
 #include "QtMessageBoxService.h"
 
@@ -41,11 +41,11 @@ private:
     testing::FixedRandomSource random_;
     QtClipboardService clipboard_;
     QtMessageBoxService messages_;
-    Form1 window_;
+    MainWindow window_;
     QTextEdit floor_;
     QPushButton* generate_;
     QPushButton* scramble_;
-    QTextEdit* Mbox_;
+    QTextEdit* sayingBox_;
     int clicks_ = 0;
 };
 

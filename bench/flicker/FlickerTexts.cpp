@@ -12,19 +12,19 @@ using testing::RecordingTextSink;
 
 RecordedGeneration recordGeneration(RandomSource& random) {
     RecordedGeneration generation;
-    RecordingTextSink Mbox;
+    RecordingTextSink box;
     RecordingCommandStateSink commands;
-    GenerateSaying(generation.SayingNumber, random, Mbox, commands);
-    generation.writes = Mbox.writes();
+    GenerateSaying(generation.sayingNumber, random, box, commands);
+    generation.writes = box.writes();
     return generation;
 }
 
-std::vector<std::u16string> recordScramble(const std::optional<float>& SayingNumber,
+std::vector<std::u16string> recordScramble(const std::optional<float>& sayingNumber,
                                            RandomSource& random) {
-    RecordingTextSink Mbox;
+    RecordingTextSink box;
     RecordingCommandStateSink commands;
-    ScrambleSaying(SayingNumber, random, Mbox, commands);
-    return Mbox.writes();
+    ScrambleSaying(sayingNumber, random, box, commands);
+    return box.writes();
 }
 
 } // namespace murmurine::bench

@@ -20,18 +20,18 @@ void addButton(const QString& caption, TwipsRect geometry, QWidget* parent) {
 
 // In the order the main window creates its controls.
 FloorWindow::FloorWindow() : QWidget(nullptr, ProgramWindowFrame) {
-    setGeometry(rectFromTwips(Form1Geometry.clientArea));
+    setGeometry(rectFromTwips(mainWindowGeometry.clientArea));
     setFixedSize(size());
 
     auto* label = new QLabel(QStringLiteral("Scramble this Dovelet"), this);
-    label->setGeometry(rectFromTwips(Form1Geometry.Label2));
-    addButton(QStringLiteral("Go"), Form1Geometry.Go, this);
+    label->setGeometry(rectFromTwips(mainWindowGeometry.scrambleCaption));
+    addButton(QStringLiteral("Go"), mainWindowGeometry.scrambleButton, this);
     auto* box = new QTextEdit(this);
-    box->setGeometry(rectFromTwips(Form1Geometry.Mbox));
-    addButton(QStringLiteral("Generate a Dovelet"), Form1Geometry.Command1, this);
-    addButton(QStringLiteral("Copy"), Form1Geometry.Copyit, this);
-    addButton(QStringLiteral("About"), Form1Geometry.about, this);
-    addButton(QStringLiteral("Exit"), Form1Geometry.Exitme, this);
+    box->setGeometry(rectFromTwips(mainWindowGeometry.sayingBox));
+    addButton(QStringLiteral("Generate a Dovelet"), mainWindowGeometry.generateButton, this);
+    addButton(QStringLiteral("Copy"), mainWindowGeometry.copyButton, this);
+    addButton(QStringLiteral("About"), mainWindowGeometry.aboutButton, this);
+    addButton(QStringLiteral("Exit"), mainWindowGeometry.exitButton, this);
 }
 
 } // namespace murmurine::bench

@@ -72,7 +72,9 @@ TEST_P(AboutBitmapColours, SpendTheWholePaletteAndStayTrueToTheDrawing) {
 
     // A crude fixed palette drifts by several levels; a picked one, dithered, by well under one.
     EXPECT_LT(testing::meanPatchDrift(stored, drawn, 4), 1.0);
-    // Measured 44.8 dB at both sizes; a plain median cut with Floyd–Steinberg gives 43.2.
+    // Both sizes come out near 45 dB. A plain median cut with Floyd–Steinberg
+    // dithering reaches about 43, so the bound fails a palette that does not
+    // follow where the colours crowd.
     EXPECT_GT(testing::psnr(stored, drawn), 44.0);
 }
 

@@ -30,7 +30,8 @@ using AtScale = MainWindowFixture;
 
 TEST_F(AtScale, MainWindowKeepsItsGeometry) {
     expectDrawnAtScale(window, QSize(436, 166));
-    EXPECT_EQ(window.findChild<QWidget*>("Mbox")->geometry(), QRect(11, 45, 389, 80));
+    EXPECT_EQ(window.findChild<QWidget*>(objectName::sayingBox)->geometry(),
+              QRect(11, 45, 389, 80));
 }
 
 TEST_F(AtScale, WindowIconHasADrawingForTheScaledSize) {
@@ -43,14 +44,15 @@ TEST_F(AtScale, WindowIconHasADrawingForTheScaledSize) {
 }
 
 TEST_F(AtScale, AboutWindowKeepsItsGeometryAndSharpPicture) {
-    QTest::mouseClick(&button("about"), Qt::LeftButton);
+    QTest::mouseClick(&button(objectName::aboutButton), Qt::LeftButton);
     AboutProgram* about = window.aboutWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(about));
     expectDrawnAtScale(*about, QSize(502, 301));
-    EXPECT_EQ(about->findChild<QWidget*>("Image1")->geometry(), QRect(-1, -4, 452, 208));
+    EXPECT_EQ(about->findChild<QWidget*>(objectName::aboutPicture)->geometry(),
+              QRect(-1, -4, 452, 208));
 
     // Above 1 the picture comes from the drawing made at twice the size.
-    const QPixmap& picture = about->findChild<AboutPicture*>("Image1")->picture();
+    const QPixmap& picture = about->findChild<AboutPicture*>(objectName::aboutPicture)->picture();
     EXPECT_EQ(picture.deviceIndependentSize(), QSizeF(450, 206));
     EXPECT_DOUBLE_EQ(picture.devicePixelRatio(), scaleFactor() > 1.0 ? 2.0 : 1.0);
 }

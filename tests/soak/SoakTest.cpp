@@ -17,9 +17,10 @@ namespace murmurine::testing {
 namespace {
 
 constexpr int warmUpCycles = 100;
-// Without a leak, resident memory moves by a few pages (16 kB over 700
-// cycles); four pages more keeps clear of that noise. A QObject leaked each
-// cycle grows it by about 170 kB over the same 700.
+// Without a leak, resident memory after the warm-up moves by a few pages,
+// up to about 16 kB over 700 cycles; the limit, four times that, keeps clear
+// of the noise. A QObject leaked each cycle, about 200 bytes with its private
+// part, grows it by some 140 kB over 700 cycles, twice the limit.
 constexpr long growthLimitKilobytes = 64;
 
 // AddressSanitizer keeps freed blocks in quarantine, so the process grows
@@ -74,27 +75,27 @@ protected:
     void click(QWidget& widget) { QTest::mouseClick(&widget, Qt::LeftButton); }
 
     void runCycle() {
-        click(button("Command1"));
+        click(button(objectName::generateButton));
         ASSERT_TRUE(window.sayingNumber().has_value());
         const int saying = static_cast<int>(*window.sayingNumber());
-        ASSERT_EQ(Mbox().toPlainText().toStdU16String(), fullText(saying));
+        ASSERT_EQ(sayingBox().toPlainText().toStdU16String(), fullText(saying));
 
-        click(button("Go"));
+        click(button(objectName::scrambleButton));
         ASSERT_EQ(window.sayingNumber(), static_cast<float>(saying));
-        ASSERT_TRUE(isAScrambleOf(saying, Mbox().toPlainText()))
-            << Mbox().toPlainText().toStdString();
+        ASSERT_TRUE(isAScrambleOf(saying, sayingBox().toPlainText()))
+            << sayingBox().toPlainText().toStdString();
 
         copy();
-        ASSERT_EQ(QGuiApplication::clipboard()->text(), Mbox().toPlainText());
+        ASSERT_EQ(QGuiApplication::clipboard()->text(), sayingBox().toPlainText());
 
-        click(button("about"));
+        click(button(objectName::aboutButton));
         const QPointer<AboutProgram> about = window.aboutWindow();
         ASSERT_FALSE(about.isNull());
-        click(*about->findChild<QPushButton*>("Command1"));
+        click(*about->findChild<QPushButton*>(objectName::okButton));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ASSERT_TRUE(about.isNull());
-        ASSERT_TRUE(button("Go").isEnabled());
-        ASSERT_TRUE(button("Copyit").isEnabled());
+        ASSERT_TRUE(button(objectName::scrambleButton).isEnabled());
+        ASSERT_TRUE(button(objectName::copyButton).isEnabled());
     }
 
     // The user's OK on every confirmation.

@@ -18,7 +18,7 @@ const QString aboutText = QStringLiteral(
 class AboutWindow : public MainWindowFixture {
 protected:
     AboutProgram* open() {
-        QTest::mouseClick(&button("about"), Qt::LeftButton);
+        QTest::mouseClick(&button(objectName::aboutButton), Qt::LeftButton);
         return window.aboutWindow();
     }
     static QList<AboutProgram*> aboutWindows() {
@@ -41,7 +41,7 @@ TEST_F(AboutWindow, OpensOnceHoweverOftenAboutIsClicked) {
     EXPECT_EQ(open(), first);
     EXPECT_EQ(aboutWindows(), QList<AboutProgram*>{first});
     EXPECT_TRUE(first->isVisible());
-    EXPECT_EQ(first->findChild<QLabel*>("Label1")->text(), aboutText);
+    EXPECT_EQ(first->findChild<QLabel*>(objectName::aboutText)->text(), aboutText);
 }
 
 // Activating About again would move the focus away from the window clicked,
@@ -84,14 +84,14 @@ struct Closing {
 };
 
 QPushButton& okOf(AboutProgram& about) {
-    return *about.findChild<QPushButton*>("Command1");
+    return *about.findChild<QPushButton*>(objectName::okButton);
 }
 
 class ClosingAbout : public AboutWindow, public ::testing::WithParamInterface<Closing> {};
 
 TEST_P(ClosingAbout, UnloadsItLeavesTheMainWindowAndTheNextOpeningLoadsItAfresh) {
     const QPointer<AboutProgram> first = open();
-    first->findChild<QLabel*>("Label1")->setText(QStringLiteral("changed while open"));
+    first->findChild<QLabel*>(objectName::aboutText)->setText(QStringLiteral("changed while open"));
     GetParam().close(*first);
     processDeferredDeletes();
     EXPECT_TRUE(first.isNull());
@@ -100,7 +100,7 @@ TEST_P(ClosingAbout, UnloadsItLeavesTheMainWindowAndTheNextOpeningLoadsItAfresh)
 
     AboutProgram* second = open();
     ASSERT_NE(second, nullptr);
-    EXPECT_EQ(second->findChild<QLabel*>("Label1")->text(), aboutText);
+    EXPECT_EQ(second->findChild<QLabel*>(objectName::aboutText)->text(), aboutText);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -121,7 +121,7 @@ TEST_F(AboutWindow, MainWindowKeepsWorkingBesideIt) {
     AboutProgram* about = open();
     generate(3);
     scramble(2);
-    EXPECT_EQ(Mbox().toPlainText(), "Your face is when you smile so pretty .");
+    EXPECT_EQ(sayingBox().toPlainText(), "Your face is when you smile so pretty .");
     EXPECT_EQ(window.aboutWindow(), about);
     EXPECT_TRUE(about->isVisible());
 }
@@ -136,11 +136,14 @@ TEST_F(AboutWindow, HasItsTitleFixedLayoutAndOkFocused) {
     EXPECT_FALSE(about->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint |
                                          Qt::WindowMinMaxButtonsHint));
     EXPECT_TRUE(about->windowIcon().isNull());
-    EXPECT_EQ(about->findChild<QWidget*>("Command1")->geometry(), QRect(468, 272, 34, 26));
-    EXPECT_EQ(about->findChild<QWidget*>("Label1")->geometry(), QRect(3, 206, 459, 91));
+    EXPECT_EQ(about->findChild<QWidget*>(objectName::okButton)->geometry(),
+              QRect(468, 272, 34, 26));
+    EXPECT_EQ(about->findChild<QWidget*>(objectName::aboutText)->geometry(),
+              QRect(3, 206, 459, 91));
     // The picture keeps its own size plus a one-pixel border.
-    EXPECT_EQ(about->findChild<QWidget*>("Image1")->geometry(), QRect(-1, -4, 452, 208));
-    EXPECT_EQ(QApplication::focusWidget(), about->findChild<QWidget*>("Command1"));
+    EXPECT_EQ(about->findChild<QWidget*>(objectName::aboutPicture)->geometry(),
+              QRect(-1, -4, 452, 208));
+    EXPECT_EQ(QApplication::focusWidget(), about->findChild<QWidget*>(objectName::okButton));
 }
 
 // The picture takes no input, but is still drawn in its own colours.
@@ -148,8 +151,8 @@ TEST_F(AboutWindow, ThePictureIsDisabledAndTheTextTakesNoFocus) {
     AboutProgram* about = open();
     about->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(about));
-    auto* picture = about->findChild<QWidget*>("Image1");
-    auto* label = about->findChild<QLabel*>("Label1");
+    auto* picture = about->findChild<QWidget*>(objectName::aboutPicture);
+    auto* label = about->findChild<QLabel*>(objectName::aboutText);
     EXPECT_FALSE(picture->isEnabled());
     EXPECT_EQ(label->focusPolicy(), Qt::NoFocus);
 
@@ -157,7 +160,7 @@ TEST_F(AboutWindow, ThePictureIsDisabledAndTheTextTakesNoFocus) {
     EXPECT_EQ(about->childAt(onThePicture), picture);
     QTest::mouseClick(about, Qt::LeftButton, Qt::NoModifier, onThePicture);
     QTest::mouseClick(label, Qt::LeftButton);
-    EXPECT_EQ(QApplication::focusWidget(), about->findChild<QWidget*>("Command1"));
+    EXPECT_EQ(QApplication::focusWidget(), about->findChild<QWidget*>(objectName::okButton));
     EXPECT_EQ(label->text(), aboutText);
     EXPECT_EQ(window.aboutWindow(), about);
 }

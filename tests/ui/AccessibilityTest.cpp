@@ -27,7 +27,7 @@ TEST_P(ScreenReaderText, NamesAndDescribesEveryControl) {
     const auto& [inWindow, control, nameStart, descriptionMentions] = GetParam();
     QWidget* parent = &window;
     if (inWindow == InWindow::About) {
-        QTest::mouseClick(&button("about"), Qt::LeftButton);
+        QTest::mouseClick(&button(objectName::aboutButton), Qt::LeftButton);
         parent = window.aboutWindow();
     }
     QWidget* widget = parent->findChild<QWidget*>(control);
@@ -40,16 +40,17 @@ TEST_P(ScreenReaderText, NamesAndDescribesEveryControl) {
 
 INSTANTIATE_TEST_SUITE_P(
     Accessibility, ScreenReaderText,
-    ::testing::Values(AccessibleText{InWindow::Main, "Label2", "Scramble this Dovelet", {}},
-                      AccessibleText{InWindow::Main, "Go", "Go", "Scramble"},
-                      AccessibleText{InWindow::Main, "Mbox", "Dovelet", "clipboard"},
-                      AccessibleText{InWindow::Main, "Command1", "Generate a Dovelet", "random"},
-                      AccessibleText{InWindow::Main, "Copyit", "Copy", "clipboard"},
-                      AccessibleText{InWindow::Main, "about", "About", "About window"},
-                      AccessibleText{InWindow::Main, "Exitme", "Exit", "End"},
-                      AccessibleText{InWindow::About, "Command1", "Ok", "Close"},
-                      AccessibleText{InWindow::About, "Label1", "Murmurine will generate", {}},
-                      AccessibleText{InWindow::About, "Image1", "About picture", "Decorative"}),
+    ::testing::Values(
+        AccessibleText{InWindow::Main, objectName::scrambleCaption, "Scramble this Dovelet", {}},
+        AccessibleText{InWindow::Main, objectName::scrambleButton, "Go", "Scramble"},
+        AccessibleText{InWindow::Main, objectName::sayingBox, "Dovelet", "clipboard"},
+        AccessibleText{InWindow::Main, objectName::generateButton, "Generate a Dovelet", "random"},
+        AccessibleText{InWindow::Main, objectName::copyButton, "Copy", "clipboard"},
+        AccessibleText{InWindow::Main, objectName::aboutButton, "About", "About window"},
+        AccessibleText{InWindow::Main, objectName::exitButton, "Exit", "End"},
+        AccessibleText{InWindow::About, objectName::okButton, "Ok", "Close"},
+        AccessibleText{InWindow::About, objectName::aboutText, "Murmurine will generate", {}},
+        AccessibleText{InWindow::About, objectName::aboutPicture, "About picture", "Decorative"}),
     [](const auto& info) {
         return std::string(info.param.window == InWindow::About ? "About" : "Main") +
                info.param.control;
@@ -60,7 +61,7 @@ using AccessibleWindows = MainWindowFixture;
 // A screen reader announces windows, and reads their titles, only for what
 // presents itself as a window.
 TEST_F(AccessibleWindows, BothArePresentedAsWindowsNamedByTheirTitles) {
-    QTest::mouseClick(&button("about"), Qt::LeftButton);
+    QTest::mouseClick(&button(objectName::aboutButton), Qt::LeftButton);
     const std::pair<QWidget*, QString> windows[] = {
         {&window, QStringLiteral("The Murmurine")},
         {window.aboutWindow(), QStringLiteral("About This Program")}};

@@ -197,8 +197,10 @@ void expectCaptionDrawnWell(const QWidget& control) {
     expectCaptionUncut(control);
 }
 
-constexpr std::array mainWindowControls{"Label2", "Go", "Command1", "Copyit", "about", "Exitme"};
-constexpr std::array aboutWindowControls{"Label1", "Command1"};
+constexpr std::array mainWindowControls{objectName::scrambleCaption, objectName::scrambleButton,
+                                        objectName::generateButton,  objectName::copyButton,
+                                        objectName::aboutButton,     objectName::exitButton};
+constexpr std::array aboutWindowControls{objectName::aboutText, objectName::okButton};
 
 // A window of the program and its controls that carry a caption.
 struct CaptionedWindow {
@@ -236,7 +238,7 @@ protected:
 
 private:
     const QWidget& openAbout() {
-        QTest::mouseClick(&button("about"), Qt::LeftButton);
+        QTest::mouseClick(&button(objectName::aboutButton), Qt::LeftButton);
         AboutProgram* about = window.aboutWindow();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(about));
         return *about;

@@ -14,11 +14,11 @@ struct Caption {
     QPalette::ColorRole background;
 };
 
-const Caption captions[] = {{"Label2", QPalette::WindowText, QPalette::Window},
-                            {"Command1", QPalette::ButtonText, QPalette::Button}};
+const Caption captions[] = {{objectName::scrambleCaption, QPalette::WindowText, QPalette::Window},
+                            {objectName::generateButton, QPalette::ButtonText, QPalette::Button}};
 
 // Computed from the palettes the captions are painted with.
-void expectReadable(const Form1& window) {
+void expectReadable(const MainWindow& window) {
     for (const Caption& caption : captions) {
         const QPalette painted = window.findChild<QWidget*>(caption.control)->palette();
         EXPECT_GE(contrastRatio(painted.color(caption.text), painted.color(caption.background)),

@@ -87,19 +87,19 @@ protected:
         MainWindowFixture::SetUp();
         generate(7);
         // The box's own cursor is elsewhere: the drop point decides.
-        Mbox().setFocus();
-        QTest::keyClick(&Mbox(), Qt::Key_End, Qt::ControlModifier);
-        before = Mbox().toPlainText();
+        sayingBox().setFocus();
+        QTest::keyClick(&sayingBox(), Qt::Key_End, Qt::ControlModifier);
+        before = sayingBox().toPlainText();
         data = dragged().make(SayingBox::MaximumLength - before.size());
     }
 
     // Enters, moves to the drop point and drops there, as a drag from another
     // program that offers ACTION alone, so that it is the proposed one.
     Answers drop() {
-        QWidget& viewport = *Mbox().viewport();
-        QTextCursor at(Mbox().document());
+        QWidget& viewport = *sayingBox().viewport();
+        QTextCursor at(sayingBox().document());
         at.setPosition(dropPoint);
-        const QPoint point = Mbox().cursorRect(at).center();
+        const QPoint point = sayingBox().cursorRect(at).center();
         QDragEnterEvent enter(viewport.rect().center(), action(), data.get(), Qt::LeftButton,
                               Qt::NoModifier);
         QApplication::sendEvent(&viewport, &enter);
@@ -128,7 +128,7 @@ TEST_P(DroppingOnTheBox, TellsTheDraggingProgramWhatItDid) {
 TEST_P(DroppingOnTheBox, InsertsAtTheDropPointOrKeepsTheBoxAsItWas) {
     drop();
     const QString expected = before.left(dropPoint) + dragged().inserted + before.mid(dropPoint);
-    EXPECT_EQ(Mbox().toPlainText(), expected);
+    EXPECT_EQ(sayingBox().toPlainText(), expected);
     EXPECT_EQ(messages.warned.size(), dragged().warned ? 1 : 0);
 }
 
@@ -174,9 +174,9 @@ class LeavingTheBox : public MainWindowFixture, public ::testing::WithParamInter
 
 TEST_P(LeavingTheBox, ARefusedDragLetGoOverTheBoxSaysWhy) {
     generate(7);
-    const QString before = Mbox().toPlainText();
+    const QString before = sayingBox().toPlainText();
     const auto data = withText(QString(SayingBox::MaximumLength, u'x'));
-    QWidget& viewport = *Mbox().viewport();
+    QWidget& viewport = *sayingBox().viewport();
     QDragEnterEvent enter(viewport.rect().center(), Qt::MoveAction, data.get(), Qt::LeftButton,
                           Qt::NoModifier);
     QApplication::sendEvent(&viewport, &enter);
@@ -190,7 +190,7 @@ TEST_P(LeavingTheBox, ARefusedDragLetGoOverTheBoxSaysWhy) {
     QApplication::sendEvent(&viewport, &leave);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     EXPECT_FALSE(move.isAccepted());
-    EXPECT_EQ(Mbox().toPlainText(), before);
+    EXPECT_EQ(sayingBox().toPlainText(), before);
     EXPECT_EQ(messages.warned.size(), GetParam().pointerOverTheBox ? 1 : 0);
 }
 

@@ -75,24 +75,26 @@ protected:
     }
     void paste() {
         generate(7);
-        Mbox().setFocus();
-        QTest::keyClick(&Mbox(), Qt::Key_End, Qt::ControlModifier);
+        sayingBox().setFocus();
+        QTest::keyClick(&sayingBox(), Qt::Key_End, Qt::ControlModifier);
         offer();
         const PasteKey& key = std::get<PasteKey>(GetParam());
-        QTest::keyClick(&Mbox(), key.key, key.modifiers);
+        QTest::keyClick(&sayingBox(), key.key, key.modifiers);
     }
 };
 
 TEST_P(PastingIntoTheBox, AddsTheOfferedTextAtTheCursor) {
     paste();
-    EXPECT_EQ(Mbox().toPlainText(), QString::fromStdU16String(fullText(7)) + theOffer().pasted);
+    EXPECT_EQ(sayingBox().toPlainText(),
+              QString::fromStdU16String(fullText(7)) + theOffer().pasted);
 }
 
 // Pasted text arrives without the look it had where it was copied: no
 // piece of the box's text carries a format of its own.
 TEST_P(PastingIntoTheBox, BringsNoFormatting) {
     paste();
-    for (QTextBlock block = Mbox().document()->begin(); block.isValid(); block = block.next()) {
+    for (QTextBlock block = sayingBox().document()->begin(); block.isValid();
+         block = block.next()) {
         for (auto piece = block.begin(); !piece.atEnd(); ++piece) {
             const QTextCharFormat format = piece.fragment().charFormat();
             EXPECT_FALSE(format.hasProperty(QTextFormat::FontWeight))
@@ -129,9 +131,9 @@ TEST_F(PastedWindow, APastedTextIsCopiedBackExactly) {
     const QString text = QStringLiteral("Ça va, mon cœur? — 愛 ");
     generate(2);
     QGuiApplication::clipboard()->setText(text);
-    Mbox().setFocus();
-    Mbox().selectAll();
-    QTest::keyClick(&Mbox(), Qt::Key_V, Qt::ControlModifier);
+    sayingBox().setFocus();
+    sayingBox().selectAll();
+    QTest::keyClick(&sayingBox(), Qt::Key_V, Qt::ControlModifier);
     QGuiApplication::clipboard()->clear();
     copy();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), text);
@@ -207,13 +209,13 @@ protected:
 
     void paste() {
         generate(7);
-        Mbox().setFocus();
-        QTest::keyClick(&Mbox(), Qt::Key_End, Qt::ControlModifier);
+        sayingBox().setFocus();
+        QTest::keyClick(&sayingBox(), Qt::Key_End, Qt::ControlModifier);
         QGuiApplication::clipboard()->setMimeData(new ForeignOffer(GetParam().formats, asks));
         // Only the paste's asks count: Windows lists the formats of what is
         // put on its clipboard.
         asks = {};
-        QTest::keyClick(&Mbox(), Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(&sayingBox(), Qt::Key_V, Qt::ControlModifier);
     }
 
     Asks asks;
@@ -221,7 +223,7 @@ protected:
 
 TEST_P(PastedOffer, AddsItsTextAtTheCursor) {
     paste();
-    EXPECT_EQ(Mbox().toPlainText().toStdString(),
+    EXPECT_EQ(sayingBox().toPlainText().toStdString(),
               (QString::fromStdU16String(fullText(7)) + GetParam().pasted).toStdString());
 }
 
@@ -286,12 +288,12 @@ protected:
     void TearDown() override { QGuiApplication::clipboard()->clear(); }
 
     void offer(const QString& text) {
-        Mbox().setFocus();
-        QTest::keyClick(&Mbox(), Qt::Key_End, Qt::ControlModifier);
+        sayingBox().setFocus();
+        QTest::keyClick(&sayingBox(), Qt::Key_End, Qt::ControlModifier);
         if (std::get<Way>(GetParam()) == Way::Paste) {
             QGuiApplication::clipboard()->setMimeData(new ForeignOffer(offered(text), asks));
             asks = {}; // only the paste's asks count
-            QTest::keyClick(&Mbox(), Qt::Key_V, Qt::ControlModifier);
+            QTest::keyClick(&sayingBox(), Qt::Key_V, Qt::ControlModifier);
         } else {
             ForeignOffer dragged(offered(text), asks);
             dragOnto(dragged);
@@ -303,7 +305,7 @@ protected:
     // Enters, moves about and drops at the end of the text, as a drag from
     // another program does.
     void dragOnto(const QMimeData& data) {
-        QWidget& viewport = *Mbox().viewport();
+        QWidget& viewport = *sayingBox().viewport();
         const QPoint end = viewport.rect().bottomRight();
         QDragEnterEvent enter(viewport.rect().center(), Qt::CopyAction, &data, Qt::LeftButton,
                               Qt::NoModifier);
@@ -324,14 +326,14 @@ protected:
 TEST_P(OfferingALongText, IsInsertedWholeOrRefusedWithAMessage) {
     const auto& [way, length] = GetParam();
     generate(8);
-    const QString before = Mbox().toPlainText();
+    const QString before = sayingBox().toPlainText();
     const QString text = textOfLength(length.of(SayingBox::MaximumLength - before.size()));
     offer(text);
     if (length.inserted) {
-        EXPECT_EQ(Mbox().toPlainText(), before + text);
+        EXPECT_EQ(sayingBox().toPlainText(), before + text);
         EXPECT_TRUE(messages.warned.isEmpty());
     } else {
-        EXPECT_EQ(Mbox().toPlainText(), before);
+        EXPECT_EQ(sayingBox().toPlainText(), before);
         EXPECT_EQ(messages.warned.size(), 1);
     }
     EXPECT_EQ(asks.fetches, 1);
@@ -357,8 +359,8 @@ TEST_F(LongPaste, TheMessageSaysHowLongTheTextIsAndWhatTheBoxTakes) {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     generate(8);
     QGuiApplication::clipboard()->setText(textOfLength(5 << 20));
-    Mbox().setFocus();
-    QTest::keyClick(&Mbox(), Qt::Key_V, Qt::ControlModifier);
+    sayingBox().setFocus();
+    QTest::keyClick(&sayingBox(), Qt::Key_V, Qt::ControlModifier);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     QLocale::setDefault(original);
     EXPECT_EQ(messages.warned,
@@ -372,14 +374,14 @@ TEST_F(LongPaste, TheMessageSaysHowLongTheTextIsAndWhatTheBoxTakes) {
 TEST_F(LongPaste, AFullBoxTakesAsMuchAgainInPlaceOfItsText) {
     const QString full = textOfLength(SayingBox::MaximumLength);
     QGuiApplication::clipboard()->setText(full);
-    Mbox().setFocus();
-    QTest::keyClick(&Mbox(), Qt::Key_V, Qt::ControlModifier);
+    sayingBox().setFocus();
+    QTest::keyClick(&sayingBox(), Qt::Key_V, Qt::ControlModifier);
     const QString again = QString(full).replace(QLatin1Char('e'), QLatin1Char('a'));
     QGuiApplication::clipboard()->setText(again);
-    Mbox().selectAll();
-    QTest::keyClick(&Mbox(), Qt::Key_V, Qt::ControlModifier);
+    sayingBox().selectAll();
+    QTest::keyClick(&sayingBox(), Qt::Key_V, Qt::ControlModifier);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
-    EXPECT_EQ(Mbox().toPlainText(), again);
+    EXPECT_EQ(sayingBox().toPlainText(), again);
     EXPECT_TRUE(messages.warned.isEmpty());
     QGuiApplication::clipboard()->clear();
 }

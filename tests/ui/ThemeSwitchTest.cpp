@@ -47,7 +47,7 @@ void replaceTheStyle(const QPalette& theme) {
     QApplication::setStyle(new PaletteSettingStyle(theme));
 }
 
-// As qt6ct does after its configuration changed.
+// As qt6ct does when its configuration changes.
 void replaceEveryWidgetsPalette(const QPalette& theme) {
     QApplication::setPalette(theme);
     for (QWidget* widget : QApplication::allWidgets()) {
@@ -113,7 +113,7 @@ protected:
 
 TEST_P(SwitchingTheme, KeepsEveryFixedColourOfBothWindows) {
     const auto& [change, theme] = GetParam();
-    QTest::mouseClick(&button("about"), Qt::LeftButton);
+    QTest::mouseClick(&button(objectName::aboutButton), Qt::LeftButton);
     AboutProgram& about = *window.aboutWindow();
 
     change.to(theme.palette());
@@ -123,15 +123,17 @@ TEST_P(SwitchingTheme, KeepsEveryFixedColourOfBothWindows) {
     QCoreApplication::sendPostedEvents();
 
     EXPECT_EQ(colour(window, QPalette::Window), QColor(255, 128, 128));
-    EXPECT_EQ(colour(control("Label2"), QPalette::Window), QColor(255, 192, 192));
-    EXPECT_EQ(colour(control("Label2"), QPalette::WindowText), theme.caption);
-    EXPECT_EQ(colour(control("Command1"), QPalette::Button), QColor(0, 255, 0));
-    EXPECT_EQ(colour(control("Command1"), QPalette::ButtonText), theme.caption);
+    EXPECT_EQ(colour(control(objectName::scrambleCaption), QPalette::Window),
+              QColor(255, 192, 192));
+    EXPECT_EQ(colour(control(objectName::scrambleCaption), QPalette::WindowText), theme.caption);
+    EXPECT_EQ(colour(control(objectName::generateButton), QPalette::Button), QColor(0, 255, 0));
+    EXPECT_EQ(colour(control(objectName::generateButton), QPalette::ButtonText), theme.caption);
     EXPECT_EQ(colour(about, QPalette::Window), QColor(128, 128, 255));
-    EXPECT_EQ(colour(*about.findChild<QLabel*>("Label1"), QPalette::WindowText), QColor(Qt::white));
+    EXPECT_EQ(colour(*about.findChild<QLabel*>(objectName::aboutText), QPalette::WindowText),
+              QColor(Qt::white));
     // The rest is the theme's, over the window's own colours.
-    EXPECT_EQ(colour(Mbox(), QPalette::Base), theme.palette().color(QPalette::Base));
-    EXPECT_EQ(colour(button("Exitme"), QPalette::Window), QColor(255, 128, 128));
+    EXPECT_EQ(colour(sayingBox(), QPalette::Base), theme.palette().color(QPalette::Base));
+    EXPECT_EQ(colour(button(objectName::exitButton), QPalette::Window), QColor(255, 128, 128));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -100,7 +100,7 @@ using AboutBeside = MainWindowFixture;
 
 TEST_F(AboutBeside, OpensWithoutCoveringTheMainWindow) {
     window.move(0, 0);
-    QTest::mouseClick(&button("about"), Qt::LeftButton);
+    QTest::mouseClick(&button(objectName::aboutButton), Qt::LeftButton);
     AboutProgram* about = window.aboutWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(about));
     EXPECT_FALSE(about->frameGeometry().intersects(window.frameGeometry()));

@@ -38,31 +38,31 @@ TEST(ClockSeededRandomSource, DrawsExactFloatsInTheUnitInterval) {
 
 TEST(ClockSeededRandomSource, GenerationsShowEverySaying) {
     ClockSeededRandomSource random;
-    RecordingTextSink Mbox;
+    RecordingTextSink box;
     RecordingCommandStateSink commands;
-    std::optional<float> SayingNumber;
+    std::optional<float> sayingNumber;
     const std::set<std::u16string> everySaying(referenceFullTexts.begin(),
                                                referenceFullTexts.end());
     std::set<std::u16string> shown;
     for (int click = 0; click < ClickLimit && shown != everySaying; ++click) {
-        Mbox.clear();
-        GenerateSaying(SayingNumber, random, Mbox, commands);
-        shown.insert(Mbox.text());
+        box.clear();
+        GenerateSaying(sayingNumber, random, box, commands);
+        shown.insert(box.text());
     }
     EXPECT_EQ(shown, everySaying) << "sayings shown within " << ClickLimit << " generations";
 }
 
 TEST(ClockSeededRandomSource, ScramblesShowEveryOrder) {
     ClockSeededRandomSource random;
-    RecordingTextSink Mbox;
+    RecordingTextSink box;
     RecordingCommandStateSink commands;
     // The fragments of saying 4 differ, so its six orders give six texts.
-    const std::optional<float> SayingNumber = 4.0f;
+    const std::optional<float> sayingNumber = 4.0f;
     std::set<std::u16string> shown;
     for (int click = 0; click < ClickLimit && shown.size() < 6; ++click) {
-        Mbox.clear();
-        ScrambleSaying(SayingNumber, random, Mbox, commands);
-        shown.insert(Mbox.text());
+        box.clear();
+        ScrambleSaying(sayingNumber, random, box, commands);
+        shown.insert(box.text());
     }
     EXPECT_EQ(shown.size(), 6U) << "different scrambles within " << ClickLimit << " clicks";
 }

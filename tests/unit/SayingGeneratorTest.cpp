@@ -45,13 +45,13 @@ std::vector<std::u16string> eightyPassesOfRow(int k) {
 }
 
 struct GeneratorFixture {
-    RecordingTextSink Mbox;
+    RecordingTextSink box;
     RecordingCommandStateSink commands;
-    std::optional<float> SayingNumber;
+    std::optional<float> sayingNumber;
 
     void generateWith(float r) {
         FixedRandomSource random(r);
-        GenerateSaying(SayingNumber, random, Mbox, commands);
+        GenerateSaying(sayingNumber, random, box, commands);
         EXPECT_EQ(random.reseeds(), 1);
         EXPECT_EQ(random.draws(), 1);
     }
@@ -64,10 +64,10 @@ TEST_P(GenerationOfEachSaying, WritesRowKEightyTimesAndEndsOnSayingK) {
     GeneratorFixture f;
     f.generateWith(rFor(k, 10));
 
-    EXPECT_EQ(f.Mbox.writes(), eightyPassesOfRow(k));
-    EXPECT_EQ(f.SayingNumber, static_cast<float>(k));
-    EXPECT_EQ(f.Mbox.text(), fullText(k));
-    EXPECT_EQ(f.commands.calls, (std::vector<std::string>{"Go", "Copyit"}));
+    EXPECT_EQ(f.box.writes(), eightyPassesOfRow(k));
+    EXPECT_EQ(f.sayingNumber, static_cast<float>(k));
+    EXPECT_EQ(f.box.text(), fullText(k));
+    EXPECT_EQ(f.commands.calls, (std::vector<std::string>{"scramble", "copy"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(SayingGenerator, GenerationOfEachSaying, ::testing::Range(1, 11));
@@ -75,10 +75,10 @@ INSTANTIATE_TEST_SUITE_P(SayingGenerator, GenerationOfEachSaying, ::testing::Ran
 TEST(SayingGenerator, IncomingNumberHasNoEffect) {
     for (const std::optional<float> incoming : {std::optional<float>{}, std::optional(7.0f)}) {
         GeneratorFixture f;
-        f.SayingNumber = incoming;
+        f.sayingNumber = incoming;
         f.generateWith(rFor(3, 10));
-        EXPECT_EQ(f.SayingNumber, 3.0f);
-        EXPECT_EQ(f.Mbox.writes(), eightyPassesOfRow(3));
+        EXPECT_EQ(f.sayingNumber, 3.0f);
+        EXPECT_EQ(f.box.writes(), eightyPassesOfRow(3));
     }
 }
 
@@ -86,7 +86,7 @@ TEST(SayingGenerator, ANumberOutsideTheCatalogueWritesAndEnablesNothing) {
     for (const float r : {1.0f, -0.05f}) {
         GeneratorFixture f;
         f.generateWith(r);
-        EXPECT_TRUE(f.Mbox.writes().empty()) << "r = " << r;
+        EXPECT_TRUE(f.box.writes().empty()) << "r = " << r;
         EXPECT_TRUE(f.commands.calls.empty()) << "r = " << r;
     }
 }

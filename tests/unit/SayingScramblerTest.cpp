@@ -25,15 +25,15 @@ using testing::RecordingTextSink;
 using testing::rFor;
 
 struct ScramblerFixture {
-    RecordingTextSink Mbox;
+    RecordingTextSink box;
     RecordingCommandStateSink commands;
 
-    void scramble(std::optional<float> SayingNumber, int order) {
+    void scramble(std::optional<float> sayingNumber, int order) {
         FixedRandomSource random(rFor(order, 6));
         commands.calls.clear();
-        ScrambleSaying(SayingNumber, random, Mbox, commands);
+        ScrambleSaying(sayingNumber, random, box, commands);
         EXPECT_EQ(random.reseeds(), 1);
-        EXPECT_EQ(commands.calls, (std::vector<std::string>{"Go", "Copyit"}));
+        EXPECT_EQ(commands.calls, (std::vector<std::string>{"scramble", "copy"}));
     }
 };
 
@@ -123,9 +123,9 @@ TEST_P(EveryScramble, WritesTheFlickerAndLeavesTheComposedSaying) {
     ScramblerFixture f;
     f.scramble(static_cast<float>(saying), order);
 
-    EXPECT_EQ(f.Mbox.text(), composition(saying, order));
-    ASSERT_EQ(f.Mbox.writes().size(), order == 1 ? 802U : 801U);
-    EXPECT_EQ(f.Mbox.writes(), expectedWrites(saying, order));
+    EXPECT_EQ(f.box.text(), composition(saying, order));
+    ASSERT_EQ(f.box.writes().size(), order == 1 ? 802U : 801U);
+    EXPECT_EQ(f.box.writes(), expectedWrites(saying, order));
 }
 
 INSTANTIATE_TEST_SUITE_P(SayingScrambler, EveryScramble,
@@ -140,8 +140,8 @@ class FallBackToFirstSaying : public ::testing::TestWithParam<std::optional<floa
 TEST_P(FallBackToFirstSaying, WhenTheNumberIsNotACatalogueNumber) {
     ScramblerFixture f;
     f.scramble(GetParam(), 1);
-    EXPECT_EQ(f.Mbox.writes().front(), fullText(1));
-    EXPECT_EQ(f.Mbox.text(), u"I love the way your moon light glow in the eyes .");
+    EXPECT_EQ(f.box.writes().front(), fullText(1));
+    EXPECT_EQ(f.box.text(), u"I love the way your moon light glow in the eyes .");
 }
 
 INSTANTIATE_TEST_SUITE_P(SayingScrambler, FallBackToFirstSaying,
@@ -153,14 +153,14 @@ TEST(SayingScrambler, RepeatedScramblesRebuildFromTheCatalogue) {
     ScramblerFixture f;
     f.scramble(7.0f, 3);
     f.scramble(7.0f, 3);
-    EXPECT_EQ(f.Mbox.text(), u"When I press my heart to your lips my face throbs.");
+    EXPECT_EQ(f.box.text(), u"When I press my heart to your lips my face throbs.");
 }
 
 TEST(SayingScrambler, IgnoresWhatTheBoxHeldBefore) {
     ScramblerFixture f;
-    f.Mbox.write(u"typed by the user");
+    f.box.write(u"typed by the user");
     f.scramble(10.0f, 5);
-    EXPECT_EQ(f.Mbox.text(), u"To hold arms in my heaven is you .");
+    EXPECT_EQ(f.box.text(), u"To hold arms in my heaven is you .");
 }
 
 } // namespace

@@ -36,13 +36,14 @@ TEST_P(EnterOnAButton, ClicksIt) {
     delete window.aboutWindow();
 }
 
-INSTANTIATE_TEST_SUITE_P(MainWindow, EnterOnAButton,
-                         ::testing::Combine(::testing::Values("Command1", "Go", "Copyit", "about"),
-                                            ::testing::Values(returnKey, keypadEnter)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param)) +
-                                    std::get<1>(info.param).what;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    MainWindow, EnterOnAButton,
+    ::testing::Combine(::testing::Values(objectName::generateButton, objectName::scrambleButton,
+                                         objectName::copyButton, objectName::aboutButton),
+                       ::testing::Values(returnKey, keypadEnter)),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param)) + std::get<1>(info.param).what;
+    });
 
 // Enter with another modifier is some other command, not a click.
 class ModifiedEnterOnAButton : public MainWindowFixture,
@@ -50,7 +51,7 @@ class ModifiedEnterOnAButton : public MainWindowFixture,
 
 TEST_P(ModifiedEnterOnAButton, DoesNotClickIt) {
     generate(4);
-    QPushButton& focused = button("Copyit");
+    QPushButton& focused = button(objectName::copyButton);
     focused.setFocus();
     QSignalSpy clicks(&focused, &QPushButton::clicked);
     QTest::keyClick(&focused, Qt::Key_Return, GetParam());
@@ -130,8 +131,8 @@ protected:
         if (std::string_view(name) != "Ok") {
             return button(name);
         }
-        QTest::mouseClick(&button("about"), Qt::LeftButton);
-        return *window.aboutWindow()->findChild<QPushButton*>("Command1");
+        QTest::mouseClick(&button(objectName::aboutButton), Qt::LeftButton);
+        return *window.aboutWindow()->findChild<QPushButton*>(objectName::okButton);
     }
     // The button NAME, focused, its key events timed as TIMES says.
     QPushButton& focused(const char* name, KeyTimes times) {
@@ -167,7 +168,9 @@ TEST_P(HoldingAKeyOnAButton, ClicksAgainWhenPressedAgain) {
 INSTANTIATE_TEST_SUITE_P(
     Buttons, HoldingAKeyOnAButton,
     ::testing::Combine(
-        ::testing::Values("Command1", "Go", "Copyit", "about", "Ok"), clickingKeys,
+        ::testing::Values(objectName::generateButton, objectName::scrambleButton,
+                          objectName::copyButton, objectName::aboutButton, "Ok"),
+        clickingKeys,
         ::testing::Values(Held{"FlaggedPresses", Repeat::FlaggedPresses, KeyTimes::Handling},
                           Held{"FlaggedPairs", Repeat::FlaggedPairs, KeyTimes::Server},
                           Held{"UnflaggedPairs", Repeat::UnflaggedPairs, KeyTimes::Server})),
@@ -191,7 +194,7 @@ using PressingAgainAtTheReleaseTime = KeysOnAButton<std::tuple<Key, Stamping>>;
 TEST_P(PressingAgainAtTheReleaseTime, ClicksAsThePlatformMeansIt) {
     const auto& [key, stamping] = GetParam();
     generate(4);
-    QPushButton& target = focused("Command1", stamping.times);
+    QPushButton& target = focused(objectName::generateButton, stamping.times);
     QSignalSpy clicks(&target, &QPushButton::clicked);
     send(target, QEvent::KeyPress, key, false, 1000);
     send(target, QEvent::KeyRelease, key, false, 1250);

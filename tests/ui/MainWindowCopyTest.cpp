@@ -27,19 +27,19 @@ TEST_P(WhatTheBoxHolds, IsExactlyWhatTheClipboardGets) {
     const auto& [what, generated, typedOverIt, expected] = GetParam();
     generate(generated);
     if (typedOverIt) {
-        Mbox().setFocus();
-        Mbox().selectAll();
-        QTest::keyClick(&Mbox(), Qt::Key_Backspace);
-        typeInto(Mbox(), *typedOverIt);
+        sayingBox().setFocus();
+        sayingBox().selectAll();
+        QTest::keyClick(&sayingBox(), Qt::Key_Backspace);
+        typeInto(sayingBox(), *typedOverIt);
     }
     copy();
 
     EXPECT_EQ(QGuiApplication::clipboard()->text(), expected);
     EXPECT_EQ(messages.informed, QStringList{copiedMessage});
     EXPECT_TRUE(messages.warned.isEmpty());
-    EXPECT_EQ(Mbox().toPlainText(), QString(expected).replace(QChar::Nbsp, u' '));
-    EXPECT_TRUE(button("Copyit").isEnabled());
-    EXPECT_TRUE(button("Go").isEnabled());
+    EXPECT_EQ(sayingBox().toPlainText(), QString(expected).replace(QChar::Nbsp, u' '));
+    EXPECT_TRUE(button(objectName::copyButton).isEnabled());
+    EXPECT_TRUE(button(objectName::scrambleButton).isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -75,20 +75,20 @@ TEST_F(CopyingToARefusingClipboard, WarnsAndChangesNothing) {
     ASSERT_EQ(messages.warned.size(), 1);
     EXPECT_EQ(messages.warned.front(),
               "The Dovelet could not be put on the clipboard. Please try Copy again.");
-    EXPECT_EQ(Mbox().toPlainText().toStdU16String(), fullText(6));
-    EXPECT_TRUE(button("Copyit").isEnabled());
+    EXPECT_EQ(sayingBox().toPlainText().toStdU16String(), fullText(6));
+    EXPECT_TRUE(button(objectName::copyButton).isEnabled());
 }
 
 // Shift+Enter makes a line separator inside the paragraph; other programs
 // know only the line feed.
 TEST_F(CopyingWindow, ALineBreakWithinAParagraphIsCopiedAsALineFeed) {
     generate(10);
-    Mbox().setFocus();
-    Mbox().selectAll();
-    typeInto(Mbox(), QStringLiteral("hold"));
-    QTest::keyClick(&Mbox(), Qt::Key_Return, Qt::ShiftModifier);
-    typeInto(Mbox(), QStringLiteral("me"));
-    ASSERT_TRUE(Mbox().document()->toRawText().contains(QChar::LineSeparator));
+    sayingBox().setFocus();
+    sayingBox().selectAll();
+    typeInto(sayingBox(), QStringLiteral("hold"));
+    QTest::keyClick(&sayingBox(), Qt::Key_Return, Qt::ShiftModifier);
+    typeInto(sayingBox(), QStringLiteral("me"));
+    ASSERT_TRUE(sayingBox().document()->toRawText().contains(QChar::LineSeparator));
     copy();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "hold\nme");
 }

@@ -33,15 +33,15 @@ void postClick(QPushButton* button) {
 using QueuedClicks = WindowFixture<DrawLog>;
 
 TEST_F(QueuedClicks, AreHandledAfterTheFlickerOneAtATime) {
-    QObject::connect(&Mbox(), &QTextEdit::textChanged, [&] {
+    QObject::connect(&sayingBox(), &QTextEdit::textChanged, [&] {
         if (++random.writes == 1) { // the user keeps clicking while the first saying flickers
-            postClick(&button("Go"));
-            postClick(&button("Command1"));
-            postClick(&button("Go"));
+            postClick(&button(objectName::scrambleButton));
+            postClick(&button(objectName::generateButton));
+            postClick(&button(objectName::scrambleButton));
         }
     });
 
-    QTest::mouseClick(&button("Command1"), Qt::LeftButton);
+    QTest::mouseClick(&button(objectName::generateButton), Qt::LeftButton);
     EXPECT_EQ(random.writesAtDraw, std::vector<int>{0}) << "a queued click ran inside the flicker";
     QApplication::processEvents();
 
@@ -49,9 +49,9 @@ TEST_F(QueuedClicks, AreHandledAfterTheFlickerOneAtATime) {
     EXPECT_EQ(random.writesAtDraw, (std::vector<int>{0, 800, 1602, 2402}));
     EXPECT_EQ(random.writes, 3204);
     EXPECT_EQ(window.sayingNumber(), 1.0f);
-    EXPECT_EQ(Mbox().toPlainText(), "I love the way your moon light glow in the eyes .");
-    EXPECT_TRUE(button("Go").isEnabled());
-    EXPECT_TRUE(button("Copyit").isEnabled());
+    EXPECT_EQ(sayingBox().toPlainText(), "I love the way your moon light glow in the eyes .");
+    EXPECT_TRUE(button(objectName::scrambleButton).isEnabled());
+    EXPECT_TRUE(button(objectName::copyButton).isEnabled());
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "MboxTextSink.h"
+#include "SayingBoxTextSink.h"
 
 #include "ExactPlainText.h"
 
@@ -7,12 +7,12 @@
 
 namespace murmurine {
 
-void MboxTextSink::write(std::u16string_view text) {
+void SayingBoxTextSink::write(std::u16string_view text) {
     box_.setPlainText(QStringView(text.data(), static_cast<qsizetype>(text.size())).toString());
     box_.viewport()->repaint();
 }
 
-std::u16string MboxTextSink::text() const {
+std::u16string SayingBoxTextSink::text() const {
     return exactPlainText(*box_.document()).toStdU16String();
 }
 

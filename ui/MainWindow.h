@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ButtonCommandStateSink.h"
-#include "MboxTextSink.h"
 #include "ProgramWindow.h"
+#include "SayingBoxTextSink.h"
 
 #include <QPointer>
 
@@ -23,14 +23,14 @@ class SayingBox;
 
 // The main window: the saying box, its commands and the one saying number
 // that tells a scramble which saying is on show.
-class Form1 final : public ProgramWindow {
+class MainWindow final : public ProgramWindow {
     Q_OBJECT
 public:
-    Form1(RandomSource& random, ClipboardService& clipboard, MessageBoxService& messages,
-          QWidget* parent = nullptr);
-    ~Form1() override;
+    MainWindow(RandomSource& random, ClipboardService& clipboard, MessageBoxService& messages,
+               QWidget* parent = nullptr);
+    ~MainWindow() override;
 
-    [[nodiscard]] const std::optional<float>& sayingNumber() const { return SayingNumber; }
+    [[nodiscard]] const std::optional<float>& sayingNumber() const { return sayingNumber_; }
     // The open About window, or null.
     [[nodiscard]] AboutProgram* aboutWindow() const;
 
@@ -45,29 +45,28 @@ private:
     void fixColours();
     [[nodiscard]] Anchor anchorForAbout(const QMargins& frame) const;
 
-    void Form_Load();
-    void Command1_Click();
-    void Go_Click();
-    void Copyit_Click();
-    void about_Click();
-    void Exitme_Click();
-    void Mbox_InsertionRefused(qsizetype length, qsizetype room);
+    void generate();
+    void scramble();
+    void copySaying();
+    void showAbout();
+    void exitProgram();
+    void refuseInsertion(qsizetype length, qsizetype room);
 
     RandomSource& random_;
     ClipboardService& clipboard_;
     MessageBoxService& messages_;
 
-    QLabel* Label2;
-    QPushButton* Go;
-    SayingBox* Mbox;
-    QPushButton* Command1;
-    QPushButton* Copyit;
-    QPushButton* about;
-    QPushButton* Exitme;
+    QLabel* scrambleCaption_;
+    QPushButton* scrambleButton_;
+    SayingBox* sayingBox_;
+    QPushButton* generateButton_;
+    QPushButton* copyButton_;
+    QPushButton* aboutButton_;
+    QPushButton* exitButton_;
 
-    MboxTextSink mboxSink_;
+    SayingBoxTextSink sayingBoxSink_;
     ButtonCommandStateSink commandSink_;
-    std::optional<float> SayingNumber;
+    std::optional<float> sayingNumber_;
     QPointer<AboutProgram> aboutProgram_;
 };
 

@@ -1,4 +1,4 @@
-#include "MboxTextSink.h"
+#include "SayingBoxTextSink.h"
 
 #include <QTextEdit>
 
@@ -7,9 +7,9 @@
 namespace murmurine {
 namespace {
 
-TEST(MboxTextSink, ReadsBackExactlyWhatWasWritten) {
+TEST(SayingBoxTextSink, ReadsBackExactlyWhatWasWritten) {
     QTextEdit box;
-    MboxTextSink sink(box);
+    SayingBoxTextSink sink(box);
     for (const std::u16string text : {u"", u"trailing blank ", u"no\u00a0break", u"two\nlines"}) {
         sink.write(text);
         EXPECT_EQ(sink.text(), text);
