@@ -28,8 +28,13 @@ shows_more_box_ink() {
     [ "$(box_ink)" -gt "$1" ]
 }
 
-# Clicks Copy and answers the note that confirms it with Return.
+# Clicks Copy and answers the note that confirms it with Return. The note's
+# face is counted above what the screen shows just before: weston places each
+# window where it likes, and another program's window may hide part of ours.
 copy_in_weston() {
+    local faces
+    take_screenshot
+    faces=$(colour_count "$dialog_face" <"$work/screen.xwd")
     click_in_weston "$copy_button"
     await_drawn "the note that confirms the copy" screen_has "$dialog_face" $((faces + note_face))
     press_key_in_weston Return
@@ -49,8 +54,6 @@ await_drawn "About to close after Ok" screen_lacks "$about_back" 1
 
 origin_x=$main_x origin_y=$main_y
 click_in_weston "$generate_button"
-take_screenshot
-faces=$(colour_count "$dialog_face" <"$work/screen.xwd")
 copy_in_weston
 poll_quietly read_wayland_clipboard || fail "nothing could be pasted from the Wayland clipboard"
 saying_number "$pasted" >/dev/null || fail "pasted '$pasted', which is none of the sayings"
